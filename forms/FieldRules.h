@@ -1,0 +1,59 @@
+#pragma once
+// The rules that every window follows to read its fields, to convert units and
+// to write results, and the error report of the calculate handlers.
+
+#include <stdexcept>
+
+#include <QString>
+
+#include "Exceptions.h"
+#include "FloatingPoint.h"
+#include "MessageBox.h"
+
+class QComboBox;
+class QLineEdit;
+
+// The three unit lists. Entry order and factors are the same in every window.
+enum class UnitKind { Inductance, Capacitance, Frequency };
+
+// Fills a drop-down list (no typing) with the kind's three entries and
+// selects the initial one ("μH", "pF", "kHz").
+void FillUnitList(QComboBox* list, UnitKind kind);
+
+// Typed value × input factor gives SI; SI × display factor gives the shown value.
+double InputFactor(UnitKind kind, int index);
+double DisplayFactor(UnitKind kind, int index);
+
+// The text of a field as a real number (StrToFloat); EConvertError if it is not one.
+Extended ReadReal(const QLineEdit* field);
+// The text of a field as a whole number (StrToInt), converted exactly.
+double ReadWholeNumber(const QLineEdit* field);
+// A length in millimetres, in metres.
+double ReadMillimetres(const QLineEdit* field);
+// A diameter in millimetres, as a radius in metres.
+double ReadDiameterAsRadius(const QLineEdit* field);
+// A value in the unit selected in its list, in SI.
+double ReadWithUnit(const QLineEdit* field, const QComboBox* list, UnitKind kind);
+
+// value × factor, rounded to double, written with FloatToStr.
+QString ResultText(Extended value, double factor);
+// An SI value in the unit selected in its list.
+QString ResultText(double si, const QComboBox* list, UnitKind kind);
+
+// "入力項目に有効な数値以外が入力されているか、何も入力されていない欄があります。"
+extern const QString InvalidInputMessage;
+
+// Runs the body of a calculate handler: a standard exception shows its own
+// message, a conversion error the invalid-input message; anything else (the
+// floating-point faults above all) goes on to the event loop's report.
+template <class Body>
+void RunCalculation(Body&& body)
+{
+    try {
+        body();
+    } catch (const std::exception& error) {
+        ShowErrorMessage(QString::fromUtf8(error.what()));
+    } catch (const EConvertError&) {
+        ShowErrorMessage(InvalidInputMessage);
+    }
+}

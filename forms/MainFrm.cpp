@@ -1,0 +1,6 @@
+#include "MainFrm.h"
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
+{
+    ui.setupUi(this);
+}

@@ -1,0 +1,6 @@
+#include "ToolSquareFrm.h"
+
+TToolSquareForm::TToolSquareForm(QWidget* owner) : QWidget(owner, Qt::Window)
+{
+    ui.setupUi(this);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The window system's own error family. It deliberately does not derive from
+// std::exception: the calculate handlers tell the two families apart, and a
+// conversion error or a floating-point fault must never be caught as a
+// standard exception.
+
+#include <string>
+#include <utility>
+
+class Exception {
+public:
+    explicit Exception(std::u16string message) : message_(std::move(message)) {}
+    virtual ~Exception() = default;
+
+    const std::u16string& Message() const noexcept { return message_; }
+
+private:
+    std::u16string message_;
+};
+
+// A text that is not a number of the required kind.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Floating-point faults: the arithmetic raises these at once instead of
+// producing an infinity or a NaN (see FloatingPoint.h).
+class EMathError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class EInvalidOp : public EMathError {
+public:
+    EInvalidOp() : EMathError(u"不正な浮動小数点数演算命令") {}
+};
+
+class EZeroDivide : public EMathError {
+public:
+    EZeroDivide() : EMathError(u"0 による浮動小数点数除算") {}
+};
+
+class EOverflow : public EMathError {
+public:
+    EOverflow() : EMathError(u"浮動小数点数のオーバーフロー") {}
+};

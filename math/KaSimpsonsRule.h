@@ -1,1 +1,85 @@
 #pragma once
+// Composite Simpson's rule over a closed interval with an even number of
+// subintervals. Sampling and summing are separate steps: SetIntegratee calls
+// the integrand at every point and keeps only the values, Calculate sums them.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include <boost/function.hpp>
+
+#include "FloatingPoint.h"
+#include "KaBase.h"
+
+template <typename T>
+class TKaSimpsonsRule {
+public:
+    class EKaSimpsonError : public kaexception {
+    public:
+        explicit EKaSimpsonError(const std::string& message) : kaexception(message) {}
+    };
+
+    TKaSimpsonsRule() = default;
+
+    // The declaration order of the virtual operations fixes their slot order.
+    virtual bool IsValidN(int n) { return n > 0 && n % 2 == 0; }
+
+    virtual ~TKaSimpsonsRule() = default;
+
+    virtual void SetIntegratee(boost::function1<double, double> integratee, T x_from, T x_to, int n)
+    {
+        // Both checks come before any change, so a rejected call leaves the
+        // last accepted sampling intact.
+        if (!IsValidN(n)) {
+            std::string message = "TKaSimpsonsRule<T>::SetIntegratee";
+            message += ": n は 2、4、6、……でなければなりません。";
+            throw EKaSimpsonError(message);
+        }
+        if (Extended(x_from) > Extended(x_to)) {
+            std::string message = "TKaSimpsonsRule<T>::SetIntegratee";
+            message += ": x_from <= x_to でなければなりません。";
+            throw EKaSimpsonError(message);
+        }
+
+        samples.clear();
+        h = ((Extended(x_to) - Extended(x_from)) / Extended(n)).ToDouble();
+
+        samples.push_back(integratee(x_from));
+        for (int i = 1; i <= n - 1; i += 2) {
+            samples.push_back(integratee(PointAt(i, x_from)));
+            samples.push_back(integratee(PointAt(i + 1, x_from)));
+        }
+    }
+
+    virtual T Calculate()
+    {
+        // One third rounded to double, and the step is multiplied by it rather
+        // than divided by 3.
+        const Extended third = 0.3333333333333333;
+
+        double sum = 0.0;
+        // i + 1 < size is the same bound as i <= size - 1 for the odd sizes a
+        // sampling leaves, and it never reads past the end otherwise.
+        for (std::size_t i = 1; i + 1 < samples.size(); i += 2) {
+            const Extended f0 = samples[i - 1];
+            const Extended f1 = samples[i];
+            const Extended f2 = samples[i + 1];
+            const Extended t = ((Extended(4) * f1) + f0) + f2;
+            const Extended w = Extended(h) * third;
+            sum = ((t * w) + Extended(sum)).ToDouble();
+        }
+        return sum;
+    }
+
+private:
+    // x_j = (j × h) + x_from, formed in extended precision from the stored
+    // step and rounded to double as it is handed to the integrand.
+    double PointAt(int j, T x_from) const
+    {
+        return ((Extended(j) * Extended(h)) + Extended(x_from)).ToDouble();
+    }
+
+    std::vector<double> samples;
+    double h = 0.0;
+};

@@ -1,0 +1,95 @@
+#pragma once
+// Single-layer air-core coil on a square cross-section of side a:
+// L = μ0 · a² · N² · K / l, with a closed-form coefficient K of x = l / a.
+
+#include "FloatingPoint.h"
+#include "KaMath.h"
+
+template <typename T>
+class TKaNagaokaCoefficient_Square {
+public:
+    TKaNagaokaCoefficient_Square() = default;
+
+    virtual ~TKaNagaokaCoefficient_Square() = default;
+
+    virtual void SetSide(T a) { side = a; }
+    virtual void SetLength(T l) { length = l; }
+
+    virtual T Calculate()
+    {
+        const T x = (Extended(length) / Extended(side)).ToDouble();
+        const Extended ex = x;
+        const Extended one = 1;
+        const Extended two = 2;
+        // Both roots are taken before the zero test, as the formula states them.
+        const T s1 = Sqrt(ex * ex + one).ToDouble();
+        const T s2 = Sqrt(ex * ex + two).ToDouble();
+        if (NearlyEqual(x, 0)) return 0;
+
+        const Extended root2 = Sqrt(two);
+        // One third rounded to double: Q is multiplied by it, not divided by 3.
+        const Extended third = 0.3333333333333333;
+        const Extended onePointFive = 1.5;
+
+        // A negative ratio makes the logarithm of B not-a-number, quietly.
+        const Extended A = Ln(Extended(s1) / (Extended(s2) + one)) * (ex - one / ex);
+        const Extended B = ex * Ln((Extended(s1) + one) / ex);
+        const Extended C = two * ArcTan(ex / Extended(s2));
+        const Extended P = (Extended(s1) - Extended(s2)) - Ln(one + root2);
+        const Extended Q = (((Power(ex * ex + two, onePointFive) + (ex * ex) * ex) -
+                             two * Power(ex * ex + one, onePointFive)) +
+                            root2) -
+                           one;
+        const Extended D = (P + Q * third) / ex;
+        return ((((A + B) + C) + D) * (two / Extended(KaPi))).ToDouble();
+    }
+
+private:
+    T side;
+    T length;
+};
+
+template <typename T>
+class TKaInductanceCalculator_Square {
+public:
+    TKaInductanceCalculator_Square() : permeability(Extended(KaMu0).ToDouble()) {}
+
+    virtual ~TKaInductanceCalculator_Square() = default;
+
+    virtual void SetSide(T a) { side = a; }
+
+    virtual void SetLengthAndTurns(T l, T n)
+    {
+        length = l;
+        turns = n;
+    }
+
+    // Turns are length over pitch, never rounded to whole turns.
+    virtual void SetLengthAndPitch(T l, T p)
+    {
+        length = l;
+        turns = (Extended(l) / Extended(p)).ToDouble();
+    }
+
+    // Henries, for dimensions in metres.
+    virtual T Calculate()
+    {
+        TKaNagaokaCoefficient_Square<T> coefficient;
+        coefficient.SetSide(side);
+        coefficient.SetLength(length);
+        const T K = coefficient.Calculate();
+
+        const T q = (Extended(side) * Extended(side)).ToDouble();
+        const Extended inductance =
+            ((((Extended(permeability) * Extended(q)) * Extended(turns)) * Extended(turns)) *
+             Extended(K)) /
+            Extended(length);
+        return inductance.ToDouble();
+    }
+
+private:
+    T permeability;
+    T side;
+    T length;
+    T turns;
+};

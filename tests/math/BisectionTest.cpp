@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "KaMath.h"
+
+namespace {
+
+const double nan = std::numeric_limits<double>::quiet_NaN();
+const std::string sameSignMessage =
+    "KaMath: TKaBisection<T>::bisection: function(initial_x1) and function(initial_x2) are same sign";
+const std::string trialLimitMessage = "KaMath: TKaBisection<T>::bisection: Reached trial max count...";
+
+// Runs the bisection on f and records every argument it was called with.
+struct TracedRun {
+    std::vector<double> calls;
+    int trialCount = -7;  // a value the bisection must overwrite (or, on same sign, keep)
+
+    double Solve(const std::function<double(double)>& f, double x1, double x2, int trialMax = 10000)
+    {
+        boost::function1<double, double> traced = [this, f](double x) {
+            calls.push_back(x);
+            return f(x);
+        };
+        return TKaBisection<double>::bisection(traced, x1, x2, trialMax, trialCount);
+    }
+
+    std::string FailureOf(const std::function<double(double)>& f, double x1, double x2, int trialMax)
+    {
+        try {
+            Solve(f, x1, x2, trialMax);
+        } catch (const std::range_error& e) {
+            return e.what();
+        }
+        return "no failure";
+    }
+};
+
+struct EndCase {
+    const char* name;
+    double f1, f2;
+    bool expectFirstEnd;
+};
+
+TEST(Bisection, EndPointShortcutTakesNoTrial)
+{
+    const EndCase cases[] = {
+        {"f1 exactly zero", 0.0, 3.0, true},
+        {"f1 negative zero", -0.0, -3.0, true},
+        {"f2 exactly zero", 2.0, 0.0, false},
+        {"f2 zero while f1 is just epsilon", KaEpsilon, 0.0, false},
+        {"opposite signs with a tiny product", 1e-9, -1e-8, false},
+        {"tiny product and f1 below epsilon", 1e-17, -1.0, true},
+        {"both zero", 0.0, 0.0, true},
+    };
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [x1, x2] : {std::pair{2.0, 5.0}, std::pair{5.0, 2.0}}) {
+            TracedRun run;
+            const double result = run.Solve([&](double x) { return x == x1 ? c.f1 : c.f2; }, x1, x2);
+            EXPECT_EQ(result, c.expectFirstEnd ? x1 : x2);
+            EXPECT_EQ(run.trialCount, 0);
+            EXPECT_EQ(run.calls, (std::vector<double>{x1, x2}));
+        }
+    }
+}
+
+struct SameSignCase {
+    const char* name;
+    std::function<double(double)> f;
+    double x1, x2;
+};
+
+TEST(Bisection, SameSignFailsAfterBothEndsWithTheCounterUntouched)
+{
+    const SameSignCase cases[] = {
+        {"both positive", [](double x) { return x + 1; }, 0.0, 4.0},
+        {"both negative", [](double x) { return -x - 1; }, 0.0, 4.0},
+        {"reversed, both positive", [](double x) { return x * x + 1e-300; }, 3.0, -1.0},
+        {"equal ends", [](double x) { return x - 1; }, 2.0, 2.0},
+        {"products below epsilon still same sign", [](double) { return 1e-200; }, 0.0, 1.0},
+    };
+    for (const SameSignCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TracedRun run;
+        EXPECT_EQ(run.FailureOf(c.f, c.x1, c.x2, 10000), sameSignMessage);
+        EXPECT_EQ(run.trialCount, -7);
+        EXPECT_EQ(run.calls, (std::vector<double>{c.x1, c.x2}));
+    }
+}
+
+TEST(Bisection, SearchesEitherOrderOfTheBracket)
+{
+    const auto f = [](double x) { return x * x - 2; };
+    for (const auto& [x1, x2] : {std::pair{0.0, 3.0}, std::pair{3.0, 0.0}}) {
+        TracedRun run;
+        const double root = run.Solve(f, x1, x2);
+        EXPECT_NEAR(root, std::sqrt(2.0), 4 * KaEpsilon);
+        ASSERT_GE(run.calls.size(), 3u);
+        EXPECT_EQ(run.calls[0], x1);
+        EXPECT_EQ(run.calls[1], x2);
+        EXPECT_EQ(run.calls[2], 1.5);
+        EXPECT_EQ(run.calls.back(), root);  // the result is the last midpoint
+        EXPECT_EQ(run.trialCount, static_cast<int>(run.calls.size()) - 2);
+        EXPECT_LT(run.trialCount, 100);
+    }
+}
+
+TEST(Bisection, MidpointWithinEpsilonEndsTheSearch)
+{
+    TracedRun run;
+    EXPECT_EQ(run.Solve([](double x) { return x - 0.5 + 1e-17; }, 0.0, 1.0), 0.5);
+    EXPECT_EQ(run.trialCount, 1);
+}
+
+TEST(Bisection, NaNAtAMidpointEndsTheSearchQuietly)
+{
+    TracedRun run;
+    const double result = run.Solve([](double x) { return x == 0.75 ? nan : x - 0.9; }, 0.5, 1.0);
+    EXPECT_EQ(result, 0.75);
+    EXPECT_EQ(run.trialCount, 1);
+}
+
+TEST(Bisection, OnlyTheSignAgainstTheFirstEndMovesTheBracket)
+{
+    // f1 is NaN: the check passes, and every product with it is "not negative",
+    // so the first end keeps moving towards the second whatever the values say.
+    TracedRun run;
+    const double result = run.Solve([](double x) { return x == 0.0 ? nan : -1.0; }, 0.0, 1.0);
+    for (std::size_t i = 3; i < run.calls.size(); ++i) EXPECT_GT(run.calls[i], run.calls[i - 1]);
+    EXPECT_LE(1.0 - result, 2 * KaEpsilon);
+}
+
+struct LimitCase {
+    const char* name;
+    std::function<double(double)> f;
+    int trialMax;
+    bool fails;
+    int trialsAfter;
+};
+
+TEST(Bisection, ValueTestComesBeforeTheTrialLimit)
+{
+    const LimitCase cases[] = {
+        {"limit 0, first midpoint not a root", [](double x) { return x - 0.3; }, 0, true, 1},
+        {"limit 0, first midpoint a root", [](double x) { return x - 0.5; }, 0, false, 1},
+        {"limit 3 exceeded", [](double x) { return x - 0.3; }, 3, true, 4},
+        {"limit 3, fourth midpoint a root", [](double x) { return x - 0.5625; }, 3, false, 4},
+        {"negative limit", [](double x) { return x - 0.3; }, -5, true, 1},
+    };
+    for (const LimitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TracedRun run;
+        const std::string failure = run.FailureOf(c.f, 0.0, 1.0, c.trialMax);
+        EXPECT_EQ(failure, c.fails ? trialLimitMessage : "no failure");
+        EXPECT_EQ(run.trialCount, c.trialsAfter);
+        EXPECT_EQ(run.calls.size(), 2u + c.trialsAfter);
+    }
+}
+
+struct WidthCase {
+    const char* name;
+    double root, x1, x2;
+};
+
+TEST(Bisection, WidthTestsEndTheSearchNextToTheRoot)
+{
+    // The function never comes within epsilon of zero, so only the absolute
+    // width test (small ends) or the relative one (large ends) can stop it.
+    const WidthCase cases[] = {
+        {"absolute width near zero", 1e-20, 0.0, 1.0},
+        {"relative width far from zero", 1e6 / 3, 0.0, 1e6},
+        {"reversed, relative width", 1e6 / 3, 1e6, 0.0},
+        {"full double range", 1.0, -DBL_MAX, DBL_MAX},
+        {"ends beyond the double sum", 1.5e308, 1e308, DBL_MAX},
+    };
+    for (const WidthCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TracedRun run;
+        const auto f = [&](double x) { return x < c.root ? -1.0 : 1.0; };
+        const double result = run.Solve(f, c.x1, c.x2);
+        const double scale = std::max(1.0, std::abs(c.root));
+        EXPECT_LE(std::abs(result - c.root), 2 * KaEpsilon * scale);
+        EXPECT_LT(run.trialCount, 1100);
+    }
+}
+
+TEST(Bisection, FaultOfTheFunctionPassesOutUnchanged)
+{
+    TracedRun run;
+    const auto f = [](double x) {
+        if (x == 0.5) return (Extended(1) / Extended(0)).ToDouble();
+        return x - 0.3;
+    };
+    EXPECT_THROW(run.Solve(f, 0.0, 1.0), EZeroDivide);
+    EXPECT_EQ(run.trialCount, 1);
+
+    TracedRun second;
+    const auto g = [](double x) -> double {
+        if (x == 0.5) throw std::runtime_error("objective failed");
+        return x - 0.3;
+    };
+    try {
+        second.Solve(g, 0.0, 1.0);
+        ADD_FAILURE() << "no failure";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "objective failed");
+    }
+}
+
+TEST(Bisection, EmptyFunctionFailsWithTheHoldersOwnError)
+{
+    int trials = 0;
+    EXPECT_THROW(TKaBisection<double>::bisection(boost::function1<double, double>(), 0.0, 1.0, 10, trials),
+                 boost::bad_function_call);
+}
+
+}  // namespace

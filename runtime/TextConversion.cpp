@@ -1,23 +1,251 @@
 #include "TextConversion.h"
 
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <langinfo.h>
+#include <locale.h>
+
 #include "Exceptions.h"
 
 namespace {
+
 char16_t separator = u'.';
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+int HexDigitValue(char16_t c)
+{
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    return -1;
 }
 
-char16_t DecimalSeparator() { return separator; }
-void SetDecimalSeparator(char16_t value) { separator = value; }
-char16_t SystemDecimalSeparator() { return u'.'; }
-
-long double StrToFloat(std::u16string_view text)
+[[noreturn]] void RaiseNotAFloat(std::u16string_view text)
 {
     throw EConvertError(u"'" + std::u16string(text) + u"' は浮動小数点数ではありません");
 }
 
-int StrToInt(std::u16string_view text)
+[[noreturn]] void RaiseNotAnInteger(std::u16string_view text)
 {
     throw EConvertError(u"'" + std::u16string(text) + u"' は整数ではありません");
 }
 
-std::u16string FloatToStr(long double) { return u"0"; }
+// The "C" locale, so that strtold reads a full stop whatever the host's
+// LC_NUMERIC says.
+locale_t ClassicLocale()
+{
+    static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    return classic;
+}
+
+// A character that could never serve as a separator without making the
+// number grammar ambiguous.
+bool UsableAsSeparator(char32_t c)
+{
+    return c > u' ' && c != 0x7F && !(c >= u'0' && c <= u'9') && c != u'+' && c != u'-' &&
+           c != u'E' && c != u'e' && c <= 0xFFFF && !(c >= 0xD800 && c <= 0xDFFF);
+}
+
+// Decodes exactly one UTF-8 character; 0 when the text is anything else.
+char32_t SingleUtf8Character(const unsigned char* s)
+{
+    const std::size_t length = std::strlen(reinterpret_cast<const char*>(s));
+    if (length == 0) return 0;
+    std::size_t expected = 1;
+    char32_t c = s[0];
+    if (c >= 0xF0) { expected = 4; c &= 0x07; }
+    else if (c >= 0xE0) { expected = 3; c &= 0x0F; }
+    else if (c >= 0xC0) { expected = 2; c &= 0x1F; }
+    else if (c >= 0x80) return 0;
+    if (length != expected) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((s[i] & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (s[i] & 0x3F);
+    }
+    return c;
+}
+
+// Restores the rounding mode however the formatting ends.
+class RoundingModeScope {
+public:
+    explicit RoundingModeScope(int mode) : saved_(std::fegetround()) { std::fesetround(mode); }
+    ~RoundingModeScope() { std::fesetround(saved_); }
+    RoundingModeScope(const RoundingModeScope&) = delete;
+    RoundingModeScope& operator=(const RoundingModeScope&) = delete;
+
+private:
+    int saved_;
+};
+
+std::u16string Ascii(const char* text)
+{
+    std::u16string result;
+    for (; *text; ++text) result += char16_t(*text);
+    return result;
+}
+
+}  // namespace
+
+char16_t DecimalSeparator() { return separator; }
+void SetDecimalSeparator(char16_t value) { separator = value; }
+
+char16_t SystemDecimalSeparator()
+{
+    const locale_t user = newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, "", locale_t(0));
+    if (user == locale_t(0)) return u'.';
+    char16_t result = u'.';
+    const auto* radix = reinterpret_cast<const unsigned char*>(nl_langinfo_l(RADIXCHAR, user));
+    const char* codeset = nl_langinfo_l(CODESET, user);
+    if (radix) {
+        char32_t c = 0;
+        if (radix[0] != 0 && radix[0] < 0x80 && radix[1] == 0) c = radix[0];
+        else if (codeset && std::strcmp(codeset, "UTF-8") == 0) c = SingleUtf8Character(radix);
+        if (UsableAsSeparator(c)) result = char16_t(c);
+    }
+    freelocale(user);
+    return result;
+}
+
+long double StrToFloat(std::u16string_view text)
+{
+    const char16_t sep = separator;
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    // The number is copied in its C form ("." as separator) while it is checked.
+    std::string number;
+    number.reserve(n + 1);
+
+    while (i < n && text[i] == u' ') ++i;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) number += char(text[i++]);
+
+    std::size_t digits = 0;
+    bool separatorSeen = false;
+    for (; i < n; ++i) {
+        if (IsDigit(text[i])) {
+            number += char(text[i]);
+            ++digits;
+        } else if (text[i] == sep && !separatorSeen) {
+            number += '.';
+            separatorSeen = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) RaiseNotAFloat(text);
+
+    if (i < n && (text[i] == u'E' || text[i] == u'e')) {
+        number += 'e';
+        ++i;
+        if (i < n && (text[i] == u'+' || text[i] == u'-')) number += char(text[i++]);
+        std::size_t exponentDigits = 0;
+        for (; i < n && IsDigit(text[i]); ++i, ++exponentDigits) number += char(text[i]);
+        if (exponentDigits == 0) RaiseNotAFloat(text);
+    }
+
+    while (i < n && text[i] == u' ') ++i;
+    if (i != n) RaiseNotAFloat(text);
+
+    const long double value = strtold_l(number.c_str(), nullptr, ClassicLocale());
+    // Too small a value becomes a denormal or zero, as the arithmetic would
+    // make it; only one beyond the largest extended value is refused.
+    if (std::isinf(value)) RaiseNotAFloat(text);
+    return value;
+}
+
+int StrToInt(std::u16string_view text)
+{
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && text[i] == u' ') ++i;
+
+    bool negative = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+
+    int base = 10;
+    if (i < n && text[i] == u'$') {
+        base = 16;
+        ++i;
+    } else if (i < n && (text[i] == u'x' || text[i] == u'X')) {
+        base = 16;
+        ++i;
+    } else if (i + 1 < n && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+        base = 16;
+        i += 2;
+    }
+
+    // The magnitude may reach 2^31 only for a negative number.
+    const long long limit = negative ? 2147483648LL : 2147483647LL;
+    long long magnitude = 0;
+    std::size_t digits = 0;
+    for (; i < n; ++i, ++digits) {
+        const int digit = base == 16 ? HexDigitValue(text[i]) : (IsDigit(text[i]) ? text[i] - u'0' : -1);
+        if (digit < 0) break;
+        magnitude = magnitude * base + digit;
+        if (magnitude > limit) RaiseNotAnInteger(text);
+    }
+    if (digits == 0 || i != n) RaiseNotAnInteger(text);
+    return int(negative ? -magnitude : magnitude);
+}
+
+std::u16string FloatToStr(long double value)
+{
+    if (std::isnan(value)) return u"NAN";
+    if (std::isinf(value)) return value < 0 ? u"-INF" : u"INF";
+    if (value == 0) return u"0";
+
+    // The first 16 significant digits of the exact value, cut off rather than
+    // rounded, so that the 16th digit decides the rounding half up.
+    char buffer[64];
+    {
+        const RoundingModeScope towardZero(FE_TOWARDZERO);
+        std::snprintf(buffer, sizeof buffer, "%.15Le", fabsl(value));
+    }
+    // buffer: d.ddddddddddddddde±x
+    char digits[16];
+    digits[0] = buffer[0];
+    std::memcpy(digits + 1, buffer + 2, 15);
+    int exponent = std::atoi(buffer + 18);
+
+    int count = 15;
+    if (digits[15] >= '5') {
+        int k = 14;
+        while (k >= 0 && digits[k] == '9') digits[k--] = '0';
+        if (k >= 0) {
+            ++digits[k];
+        } else {
+            digits[0] = '1';
+            ++exponent;
+        }
+    }
+    while (count > 1 && digits[count - 1] == '0') --count;
+
+    std::u16string result;
+    if (value < 0) result += u'-';
+    if (exponent >= -4 && exponent < 15) {
+        if (exponent < 0) {
+            result += u'0';
+            result += separator;
+            result.append(std::size_t(-exponent - 1), u'0');
+            for (int k = 0; k < count; ++k) result += char16_t(digits[k]);
+        } else {
+            for (int k = 0; k <= exponent; ++k) result += k < count ? char16_t(digits[k]) : u'0';
+            if (count > exponent + 1) {
+                result += separator;
+                for (int k = exponent + 1; k < count; ++k) result += char16_t(digits[k]);
+            }
+        }
+    } else {
+        result += char16_t(digits[0]);
+        if (count > 1) {
+            result += separator;
+            for (int k = 1; k < count; ++k) result += char16_t(digits[k]);
+        }
+        result += u'E';
+        result += Ascii(std::to_string(exponent).c_str());
+    }
+    return result;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// Checks shared by the numerical tests: which floating-point fault an
+// operation raised, and agreement with a published value to its own digits.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "Exceptions.h"
+
+enum class Fault { None, InvalidOp, ZeroDivide, Overflow };
+
+inline std::ostream& operator<<(std::ostream& out, Fault fault)
+{
+    switch (fault) {
+    case Fault::None: return out << "no fault";
+    case Fault::InvalidOp: return out << "EInvalidOp";
+    case Fault::ZeroDivide: return out << "EZeroDivide";
+    case Fault::Overflow: return out << "EOverflow";
+    }
+    return out << "?";
+}
+
+// Runs the operation and names the fault it ended with, if any. Other errors
+// pass through and fail the test.
+inline Fault FaultOf(const std::function<void()>& operation)
+{
+    try {
+        operation();
+        return Fault::None;
+    } catch (const EInvalidOp&) {
+        return Fault::InvalidOp;
+    } catch (const EZeroDivide&) {
+        return Fault::ZeroDivide;
+    } catch (const EOverflow&) {
+        return Fault::Overflow;
+    }
+}
+
+// True when value, rounded to as many significant digits as the reference is
+// written with, reads the same as the reference.
+inline ::testing::AssertionResult AgreesTo(double value, const char* reference)
+{
+    int digits = 0;
+    bool leading = true;
+    for (const char* c = reference; *c != '\0' && *c != 'e' && *c != 'E'; ++c) {
+        if (*c < '0' || *c > '9') continue;
+        if (leading && *c == '0') continue;
+        leading = false;
+        ++digits;
+    }
+    char expected[64];
+    char actual[64];
+    std::snprintf(expected, sizeof expected, "%.*e", digits - 1, std::strtod(reference, nullptr));
+    std::snprintf(actual, sizeof actual, "%.*e", digits - 1, value);
+    if (std::strcmp(expected, actual) == 0) return ::testing::AssertionSuccess();
+    char full[64];
+    std::snprintf(full, sizeof full, "%.17g", value);
+    return ::testing::AssertionFailure()
+           << full << " reads " << actual << ", expected " << reference << " (" << digits << " digits)";
+}

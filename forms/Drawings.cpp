@@ -1,22 +1,376 @@
 #include "Drawings.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygonF>
+#include <QStringList>
+
+namespace {
+
+const QColor WireFront(24, 72, 200);
+const QColor WireBack(120, 150, 226);
+const QColor Dimension(0, 0, 0);
+const QColor Extension(96, 96, 96);
+const QColor CentreLine(176, 176, 176);
+
+// The labels are Japanese; Qt falls back to any installed CJK face for glyphs
+// that the first choices lack.
+QFont LabelFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans JP"),
+        QStringLiteral("Source Han Sans JP"), QStringLiteral("IPAexGothic"),
+        QStringLiteral("IPAGothic"), QStringLiteral("TakaoPGothic"),
+        QStringLiteral("VL PGothic"), QStringLiteral("WenQuanYi Zen Hei")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(12);
+    return font;
+}
+
+QPixmap BlankDiagram(int width, int height)
+{
+    QPixmap pixmap(width, height);
+    pixmap.setDevicePixelRatio(1.0);
+    pixmap.fill(Qt::white);
+    return pixmap;
+}
+
+void PrepareDiagramPainter(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(LabelFont());
+}
+
+void Arrowhead(QPainter& painter, QPointF tip, QPointF from)
+{
+    const QPointF direction = tip - from;
+    const double length = std::hypot(direction.x(), direction.y());
+    const QPointF along = direction / length;
+    const QPointF across(-along.y(), along.x());
+    const double headLength = 6.0;
+    const double halfWidth = 2.2;
+    const QPointF base = tip - along * headLength;
+    const QPolygonF head({tip, base + across * halfWidth, base - across * halfWidth});
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Dimension);
+    painter.drawPolygon(head);
+    painter.restore();
+}
+
+// A dimension line with an arrowhead at each end, pointing outwards at a and b.
+void DimensionLine(QPainter& painter, QPointF a, QPointF b)
+{
+    painter.save();
+    painter.setPen(QPen(Dimension, 1.0));
+    painter.drawLine(a, b);
+    Arrowhead(painter, a, b);
+    Arrowhead(painter, b, a);
+    painter.restore();
+}
+
+void ExtensionLine(QPainter& painter, QPointF a, QPointF b)
+{
+    painter.save();
+    painter.setPen(QPen(Extension, 0.8));
+    painter.drawLine(a, b);
+    painter.restore();
+}
+
+// A label centred on a point; with a clear background it interrupts the line beneath.
+void Label(QPainter& painter, QPointF centre, const QString& text, bool clearBackground = false)
+{
+    const QFontMetricsF metrics(painter.font());
+    const double width = metrics.horizontalAdvance(text);
+    const double height = metrics.height();
+    const QRectF box(centre.x() - width / 2.0, centre.y() - height / 2.0, width, height);
+    painter.save();
+    if (clearBackground) {
+        painter.fillRect(box.adjusted(-3.0, 0.0, 3.0, 0.0), Qt::white);
+    }
+    painter.setPen(Dimension);
+    painter.drawText(box, Qt::AlignCenter, text);
+    painter.restore();
+}
+
+// Japanese reads top to bottom as well: a label stacked one character per line.
+void VerticalLabel(QPainter& painter, QPointF centre, const QString& text)
+{
+    const QFontMetricsF metrics(painter.font());
+    const double step = metrics.height() - 1.0;
+    const double top = centre.y() - step * text.size() / 2.0;
+    painter.save();
+    painter.setPen(Dimension);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QRectF cell(centre.x() - step / 2.0, top + step * i, step, step);
+        painter.drawText(cell, Qt::AlignCenter, QString(text[i]));
+    }
+    painter.restore();
+}
+
+// A helix about a horizontal axis, seen a little from one end so that every
+// turn is an ellipse: the near half of each turn in front, the far half behind.
+struct Helix {
+    double startX;   // axis position where the winding starts (lowest point)
+    double axisY;
+    double pitch;
+    double radiusY;  // half the coil diameter on screen
+    double radiusX;  // half width of a turn's ellipse
+    int turns;
+
+    QPointF At(double angle) const
+    {
+        return {startX + pitch * angle / (2.0 * std::numbers::pi) + radiusX * std::sin(angle),
+            axisY + radiusY * std::cos(angle)};
+    }
+    static bool InFront(double angle) { return std::sin(angle) < 0.0; }
+};
+
+// The strokes of one side of the helix, each half turn one path.
+std::vector<QPainterPath> HelixStrokes(const Helix& helix, bool front)
+{
+    std::vector<QPainterPath> strokes;
+    const int steps = 48;
+    for (int half = 0; half < 2 * helix.turns; ++half) {
+        const double from = half * std::numbers::pi;
+        if (Helix::InFront(from + std::numbers::pi / 2.0) != front) {
+            continue;
+        }
+        QPainterPath path(helix.At(from));
+        for (int i = 1; i <= steps; ++i) {
+            path.lineTo(helix.At(from + std::numbers::pi * i / steps));
+        }
+        strokes.push_back(path);
+    }
+    return strokes;
+}
+
+void DrawHelix(QPainter& painter, const Helix& helix)
+{
+    QPen back(WireBack, 1.3, Qt::DashLine, Qt::FlatCap);
+    back.setDashPattern({3.0, 2.0});
+    painter.setPen(back);
+    for (const QPainterPath& stroke : HelixStrokes(helix, false)) {
+        painter.drawPath(stroke);
+    }
+    // A white edge under each front stroke breaks the strokes behind it.
+    const auto front = HelixStrokes(helix, true);
+    painter.setPen(QPen(Qt::white, 5.0, Qt::SolidLine, Qt::RoundCap));
+    for (const QPainterPath& stroke : front) {
+        painter.drawPath(stroke);
+    }
+    painter.setPen(QPen(WireFront, 2.2, Qt::SolidLine, Qt::RoundCap));
+    for (const QPainterPath& stroke : front) {
+        painter.drawPath(stroke);
+    }
+}
+
+// Short leads down from where the winding starts and ends mark the coil's length.
+void DrawLeads(QPainter& painter, QPointF start, QPointF end)
+{
+    const QPointF down(0.0, 6.0);
+    painter.save();
+    painter.setPen(QPen(WireFront, 2.2, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(start, start + down);
+    painter.drawLine(end, end + down);
+    painter.restore();
+}
+
+void DrawCentreLine(QPainter& painter, QPointF a, QPointF b)
+{
+    QPen pen(CentreLine, 0.8, Qt::CustomDashLine, Qt::FlatCap);
+    pen.setDashPattern({12.0, 3.0, 2.0, 3.0});
+    painter.save();
+    painter.setPen(pen);
+    painter.drawLine(a, b);
+    painter.restore();
+}
+
+// The icon's coil: copper wire on a blue tile, bolder when small.
+QPixmap IconPixmap(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.setDevicePixelRatio(1.0);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double s = size;
+
+    const QRectF tile(s * 0.03, s * 0.03, s * 0.94, s * 0.94);
+    QLinearGradient shade(tile.topLeft(), tile.bottomLeft());
+    shade.setColorAt(0.0, QColor(64, 136, 240));
+    shade.setColorAt(1.0, QColor(20, 62, 170));
+    painter.setPen(size >= 32 ? QPen(QColor(12, 44, 128), s / 48.0) : Qt::NoPen);
+    painter.setBrush(shade);
+    painter.drawRoundedRect(tile, s * 0.2, s * 0.2);
+
+    const int turns = 3;
+    const double radiusX = s * 0.12;
+    const double pitch = s * 0.16;
+    const double length = turns * pitch;
+    const Helix helix{(s - length) / 2.0, s * 0.5, pitch, s * 0.3, radiusX, turns};
+    const double wire = std::max(1.5, s * 0.08);
+
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(150, 80, 28), wire * 0.8, Qt::SolidLine, Qt::RoundCap));
+    for (const QPainterPath& stroke : HelixStrokes(helix, false)) {
+        painter.drawPath(stroke);
+    }
+    const auto front = HelixStrokes(helix, true);
+    painter.setPen(QPen(QColor(255, 184, 88), wire, Qt::SolidLine, Qt::RoundCap));
+    for (const QPainterPath& stroke : front) {
+        painter.drawPath(stroke);
+    }
+    // A lighter core line gives the wire its round, metallic look at large sizes.
+    if (size >= 32) {
+        painter.setPen(QPen(QColor(255, 232, 190), wire * 0.3, Qt::SolidLine, Qt::RoundCap));
+        for (const QPainterPath& stroke : front) {
+            painter.drawPath(stroke);
+        }
+    }
+    return pixmap;
+}
+
+}  // namespace
+
 QPixmap SolenoidDiagram()
 {
-    QPixmap pixmap(219, 150);
-    pixmap.fill(Qt::white);
+    QPixmap pixmap = BlankDiagram(219, 150);
+    QPainter painter(&pixmap);
+    PrepareDiagramPainter(painter);
+
+    const Helix helix{56.0, 58.0, 28.0, 28.0, 13.0, 4};
+    const double top = helix.axisY - helix.radiusY;
+    const double bottom = helix.axisY + helix.radiusY;
+    const double end = helix.startX + helix.turns * helix.pitch;
+
+    DrawCentreLine(painter, {40.0, helix.axisY}, {188.0, helix.axisY});
+    DrawHelix(painter, helix);
+    DrawLeads(painter, {helix.startX, bottom}, {end, bottom});
+
+    Label(painter, {(helix.startX + end) / 2.0, 13.0}, QStringLiteral("巻き数"));
+
+    // Diameter, across the coil at the left.
+    const double diameterX = 36.0;
+    ExtensionLine(painter, {helix.startX + helix.pitch / 2.0 - 5.0, top}, {diameterX - 3.0, top});
+    ExtensionLine(painter, {helix.startX - 5.0, bottom}, {diameterX - 3.0, bottom});
+    DimensionLine(painter, {diameterX, top}, {diameterX, bottom});
+    Label(painter, {18.0, helix.axisY}, QStringLiteral("直径"));
+
+    // Pitch, between the lowest points of two neighbouring turns.
+    const double pitchLeft = helix.startX + helix.pitch;
+    const double pitchRight = pitchLeft + helix.pitch;
+    const double pitchY = bottom + 10.0;
+    ExtensionLine(painter, {pitchLeft, bottom + 4.0}, {pitchLeft, pitchY + 3.0});
+    ExtensionLine(painter, {pitchRight, bottom + 4.0}, {pitchRight, pitchY + 3.0});
+    DimensionLine(painter, {pitchLeft, pitchY}, {pitchRight, pitchY});
+    Label(painter, {(pitchLeft + pitchRight) / 2.0, pitchY + 10.0}, QStringLiteral("ピッチ"));
+
+    // Length, along the whole winding.
+    const double lengthY = 131.0;
+    ExtensionLine(painter, {helix.startX, bottom + 8.0}, {helix.startX, lengthY + 3.0});
+    ExtensionLine(painter, {end, bottom + 8.0}, {end, lengthY + 3.0});
+    DimensionLine(painter, {helix.startX, lengthY}, {end, lengthY});
+    Label(painter, {(helix.startX + end) / 2.0, lengthY}, QStringLiteral("長さ"), true);
+
+    painter.end();
     return pixmap;
 }
 
 QPixmap SquareCoilDiagram()
 {
-    QPixmap pixmap(209, 150);
-    pixmap.fill(Qt::white);
+    QPixmap pixmap = BlankDiagram(209, 150);
+    QPainter painter(&pixmap);
+    PrepareDiagramPainter(painter);
+
+    // The former: a block of square section, its far side up and to the right.
+    const double blockLeft = 52.0;
+    const double blockRight = 164.0;
+    const double faceTop = 46.0;
+    const double faceBottom = 94.0;
+    const QPointF depth(22.0, -14.0);
+    const QPolygonF frontFace({{blockLeft, faceTop}, {blockRight, faceTop},
+        {blockRight, faceBottom}, {blockLeft, faceBottom}});
+    const QPolygonF topFace({{blockLeft, faceTop}, {blockRight, faceTop},
+        QPointF(blockRight, faceTop) + depth, QPointF(blockLeft, faceTop) + depth});
+    const QPolygonF endFace({{blockRight, faceTop}, QPointF(blockRight, faceTop) + depth,
+        QPointF(blockRight, faceBottom) + depth, {blockRight, faceBottom}});
+    painter.setPen(QPen(QColor(112, 112, 112), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(QColor(222, 222, 222));
+    painter.drawPolygon(topFace);
+    painter.setBrush(QColor(168, 168, 168));
+    painter.drawPolygon(endFace);
+    painter.setBrush(QColor(196, 196, 196));
+    painter.drawPolygon(frontFace);
+
+    // Each turn climbs the front face, crosses the top to the far edge and
+    // returns hidden behind the block, a quarter pitch on each face.
+    const double start = 60.0;
+    const double pitch = 24.0;
+    const int turns = 4;
+    const double end = start + turns * pitch;
+    painter.setBrush(Qt::NoBrush);
+    QPen hidden(QColor(72, 104, 200), 1.0, Qt::CustomDashLine, Qt::FlatCap);
+    hidden.setDashPattern({3.0, 2.0});
+    painter.setPen(hidden);
+    for (int turn = 0; turn < turns; ++turn) {
+        const double x = start + turn * pitch;
+        const QPolygonF wire({QPointF(x + pitch / 2.0, faceTop) + depth,
+            QPointF(x + pitch * 0.75, faceBottom) + depth, {x + pitch, faceBottom}});
+        painter.drawPolyline(wire);
+    }
+    painter.setPen(QPen(WireFront, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (int turn = 0; turn < turns; ++turn) {
+        const double x = start + turn * pitch;
+        const QPolygonF wire({{x, faceBottom}, {x + pitch / 4.0, faceTop},
+            QPointF(x + pitch / 2.0, faceTop) + depth});
+        painter.drawPolyline(wire);
+    }
+    DrawLeads(painter, {start, faceBottom}, {end, faceBottom});
+
+    Label(painter, {(start + end) / 2.0 + depth.x() / 2.0, 12.0}, QStringLiteral("巻き数"));
+
+    // Side, the height of the front face at the left.
+    const double sideX = blockLeft - 12.0;
+    ExtensionLine(painter, {blockLeft - 3.0, faceTop}, {sideX - 3.0, faceTop});
+    ExtensionLine(painter, {blockLeft - 3.0, faceBottom}, {sideX - 3.0, faceBottom});
+    DimensionLine(painter, {sideX, faceTop}, {sideX, faceBottom});
+    VerticalLabel(painter, {sideX - 12.0, (faceTop + faceBottom) / 2.0}, QStringLiteral("辺の長さ"));
+
+    // Pitch, between the feet of two neighbouring turns on the lower front edge.
+    const double pitchLeft = start + pitch;
+    const double pitchRight = pitchLeft + pitch;
+    const double pitchY = faceBottom + 10.0;
+    ExtensionLine(painter, {pitchLeft, faceBottom + 3.0}, {pitchLeft, pitchY + 3.0});
+    ExtensionLine(painter, {pitchRight, faceBottom + 3.0}, {pitchRight, pitchY + 3.0});
+    DimensionLine(painter, {pitchLeft, pitchY}, {pitchRight, pitchY});
+    Label(painter, {(pitchLeft + pitchRight) / 2.0, pitchY + 10.0}, QStringLiteral("ピッチ"));
+
+    // Length, along the whole winding.
+    const double lengthY = 133.0;
+    ExtensionLine(painter, {start, faceBottom + 8.0}, {start, lengthY + 3.0});
+    ExtensionLine(painter, {end, faceBottom + 8.0}, {end, lengthY + 3.0});
+    DimensionLine(painter, {start, lengthY}, {end, lengthY});
+    Label(painter, {(start + end) / 2.0, lengthY}, QStringLiteral("長さ"), true);
+
+    painter.end();
     return pixmap;
 }
 
 QIcon ApplicationIcon()
 {
-    QPixmap pixmap(48, 48);
-    pixmap.fill(Qt::white);
-    return QIcon(pixmap);
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        icon.addPixmap(IconPixmap(size));
+    }
+    return icon;
 }

@@ -45,8 +45,10 @@ public:
     }
 
 private:
-    T radius;
-    T length;
+    // Zero until set: a calculation before set-up never reads indeterminate
+    // values (the calculators then end in an invalid operation).
+    T radius{};
+    T length{};
 };
 
 template <typename T>
@@ -89,7 +91,7 @@ public:
 
 private:
     T permeability;
-    T radius;
-    T length;
-    T turns;
+    T radius{};
+    T length{};
+    T turns{};
 };

@@ -45,8 +45,10 @@ public:
     }
 
 private:
-    T side;
-    T length;
+    // Zero until set: a calculation before set-up never reads indeterminate
+    // values (the calculators then end in an invalid operation).
+    T side{};
+    T length{};
 };
 
 template <typename T>
@@ -89,7 +91,7 @@ public:
 
 private:
     T permeability;
-    T side;
-    T length;
-    T turns;
+    T side{};
+    T length{};
+    T turns{};
 };

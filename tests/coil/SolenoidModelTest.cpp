@@ -203,6 +203,13 @@ TEST(SolenoidInductance, DegenerateCoilsEndInTheirFault)
     }
 }
 
+TEST(SolenoidInductance, CalculationBeforeSetUpIsAnInvalidOperation)
+{
+    std::optional<double> returned;
+    EXPECT_EQ(FaultOf([&] { returned = Calculator().Calculate(); }), Fault::InvalidOp);
+    EXPECT_FALSE(returned.has_value());
+}
+
 TEST(NagaokaCoefficient, ZeroLengthEndsInDivisionByZero)
 {
     std::optional<double> returned;

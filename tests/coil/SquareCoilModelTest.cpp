@@ -156,6 +156,13 @@ TEST(SquareCoilInductance, DegenerateCoilsEndInTheirFault)
     }
 }
 
+TEST(SquareCoilInductance, CalculationBeforeSetUpIsAnInvalidOperation)
+{
+    std::optional<double> returned;
+    EXPECT_EQ(FaultOf([&] { returned = Calculator().Calculate(); }), Fault::InvalidOp);
+    EXPECT_FALSE(returned.has_value());
+}
+
 TEST(SquareCoefficient, ZeroSideEndsInDivisionByZero)
 {
     std::optional<double> returned;

@@ -2,6 +2,8 @@
 // Inverse calculators of the round solenoid: each finds the one quantity that
 // gives a wanted inductance, by bisection of (model inductance − wanted) over a
 // fixed starting bracket. Every trial builds a fresh model.
+// Fields start at zero, so that a calculation before set-up works on a coil of
+// zero size instead of reading indeterminate values.
 
 #include <boost/bind/bind.hpp>
 #include <boost/function.hpp>
@@ -71,9 +73,9 @@ public:
     virtual T Calculate() { return KaSolveInverse<T>(*this, 0.0, 10000.0); }
 
 private:
-    T inductance;
-    T radius;
-    T length;
+    T inductance{};
+    T radius{};
+    T length{};
 };
 
 template <typename T>
@@ -101,9 +103,9 @@ public:
     virtual T Calculate() { return KaSolveInverse<T>(*this, KaEpsilon, 100.0); }
 
 private:
-    T inductance;
-    T radius;
-    T length;
+    T inductance{};
+    T radius{};
+    T length{};
 };
 
 template <typename T>
@@ -131,9 +133,9 @@ public:
     virtual T Calculate() { return KaSolveInverse<T>(*this, KaShortestSolenoidLength(radius), 100.0); }
 
 private:
-    T inductance;
-    T radius;
-    T turns;
+    T inductance{};
+    T radius{};
+    T turns{};
 };
 
 template <typename T>
@@ -161,9 +163,9 @@ public:
     virtual T Calculate() { return KaSolveInverse<T>(*this, KaShortestSolenoidLength(radius), 100.0); }
 
 private:
-    T inductance;
-    T radius;
-    T pitch;
+    T inductance{};
+    T radius{};
+    T pitch{};
 };
 
 template <typename T>
@@ -192,9 +194,9 @@ public:
     virtual T Calculate() { return KaSolveInverse<T>(*this, 0.0, 100.0); }
 
 private:
-    T inductance;
-    T length;
-    T turns;
+    T inductance{};
+    T length{};
+    T turns{};
 };
 
 template <typename T>
@@ -223,7 +225,7 @@ public:
     virtual T Calculate() { return KaSolveInverse<T>(*this, 0.0, 100.0); }
 
 private:
-    T inductance;
-    T length;
-    T pitch;
+    T inductance{};
+    T length{};
+    T pitch{};
 };

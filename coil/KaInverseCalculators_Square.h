@@ -2,6 +2,8 @@
 // Inverse calculators of the square-section coil: each finds the one quantity
 // that gives a wanted inductance, by bisection of (model inductance − wanted)
 // over a fixed starting bracket. Every trial builds a fresh model.
+// Fields start at zero, so that a calculation before set-up works on a coil of
+// zero size instead of reading indeterminate values.
 
 #include "FloatingPoint.h"
 #include "KaInductanceCalculator_Square.h"
@@ -34,9 +36,9 @@ public:
     virtual T Calculate() { return KaSolveInverse<T>(*this, 0.0, 10000.0); }
 
 private:
-    T inductance;
-    T side;
-    T length;
+    T inductance{};
+    T side{};
+    T length{};
 };
 
 template <typename T>
@@ -64,9 +66,9 @@ public:
     virtual T Calculate() { return KaSolveInverse<T>(*this, KaEpsilon, 100.0); }
 
 private:
-    T inductance;
-    T side;
-    T length;
+    T inductance{};
+    T side{};
+    T length{};
 };
 
 template <typename T>
@@ -94,9 +96,9 @@ public:
     virtual T Calculate() { return KaSolveInverse<T>(*this, KaEpsilon, 100.0); }
 
 private:
-    T inductance;
-    T side;
-    T pitch;
+    T inductance{};
+    T side{};
+    T pitch{};
 };
 
 template <typename T>
@@ -124,9 +126,9 @@ public:
     virtual T Calculate() { return KaSolveInverse<T>(*this, KaEpsilon, 100.0); }
 
 private:
-    T inductance;
-    T length;
-    T turns;
+    T inductance{};
+    T length{};
+    T turns{};
 };
 
 template <typename T>
@@ -154,7 +156,7 @@ public:
     virtual T Calculate() { return KaSolveInverse<T>(*this, KaEpsilon, 100.0); }
 
 private:
-    T inductance;
-    T length;
-    T pitch;
+    T inductance{};
+    T length{};
+    T pitch{};
 };

@@ -239,6 +239,8 @@ TEST(InverseCalculators, SearchStartsAtTheEndsOfItsBracketAndEndsEarly)
         {"pitch", [] { return Trace<TKaPitchCalculator<double>, &TKaPitchCalculator<double>::SetInductanceRadiusAndLength>(1e-6, 0.01, 0.02); }, KaEpsilon, 100.0},
         {"length from turns", [] { return Trace<TKaLengthCalculator_Turns<double>, &TKaLengthCalculator_Turns<double>::SetInductanceRadiusAndTurns>(1e-6, 0.01, 10); }, 1e-9, 100.0},
         {"length from pitch", [] { return Trace<TKaLengthCalculator_Pitch<double>, &TKaLengthCalculator_Pitch<double>::SetInductanceRadiusAndPitch>(1e-6, 0.01, 0.002); }, 1e-9, 100.0},
+        {"length from turns, 100 mm", [] { return Trace<TKaLengthCalculator_Turns<double>, &TKaLengthCalculator_Turns<double>::SetInductanceRadiusAndTurns>(1e-6, 0.05, 10); }, KaShortestSolenoidLength(0.05), 100.0},
+        {"length from pitch, 300 mm", [] { return Trace<TKaLengthCalculator_Pitch<double>, &TKaLengthCalculator_Pitch<double>::SetInductanceRadiusAndPitch>(1e-6, 0.15, 0.002); }, KaShortestSolenoidLength(0.15), 100.0},
         {"radius from turns", [] { return Trace<TKaRadiusCalculator_Turns<double>, &TKaRadiusCalculator_Turns<double>::SetInductanceLengthAndTurns>(1e-6, 0.02, 10); }, 0.0, 100.0},
         {"radius from pitch", [] { return Trace<TKaRadiusCalculator_Pitch<double>, &TKaRadiusCalculator_Pitch<double>::SetInductanceLengthAndPitch>(1e-6, 0.02, 0.002); }, 0.0, 100.0},
         {"square turns", [] { return Trace<TKaTurnsCalculator_Square<double>, &TKaTurnsCalculator_Square<double>::SetInductanceSideAndLength>(1e-6, 0.01, 0.02); }, 0.0, 10000.0},

@@ -9,6 +9,7 @@ packages=(
   libboost-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
   xvfb xauth openbox imagemagick x11-utils
+  dpkg-dev appstream desktop-file-utils
 )
 
 missing=()

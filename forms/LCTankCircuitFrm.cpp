@@ -1,6 +1,151 @@
 #include "LCTankCircuitFrm.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "ErrorReport.h"
+#include "KaBase.h"
+#include "WindowFrame.h"
+
 TLCTankCircuitForm::TLCTankCircuitForm(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     ui.setupUi(this);
+    MakeFixedWindow(this, QSize(381, 243));
+
+    FillUnitList(ui.InductanceUnit_0_ComboBox, UnitKind::Inductance);
+    FillUnitList(ui.CapacitanceUnit_0_ComboBox, UnitKind::Capacitance);
+    FillUnitList(ui.FrequencyUnit_0_ComboBox, UnitKind::Frequency);
+    FillUnitList(ui.FrequencyUnit_1_ComboBox, UnitKind::Frequency);
+    FillUnitList(ui.InductanceUnit_1_ComboBox, UnitKind::Inductance);
+    FillUnitList(ui.CapacitanceUnit_1_ComboBox, UnitKind::Capacitance);
+    FillUnitList(ui.FrequencyUnit_2_ComboBox, UnitKind::Frequency);
+    FillUnitList(ui.CapacitanceUnit_2_ComboBox, UnitKind::Capacitance);
+    FillUnitList(ui.InductanceUnit_2_ComboBox, UnitKind::Inductance);
+
+    SetKeyboardOrder();
+
+    // Connected after the lists are filled, so that filling shows nothing.
+    ConnectHandler(ui.Calc_0_Button, &QPushButton::clicked, this,
+                   &TLCTankCircuitForm::Calc_0_ButtonClick);
+    ConnectHandler(ui.Calc_1_Button, &QPushButton::clicked, this,
+                   &TLCTankCircuitForm::Calc_1_ButtonClick);
+    ConnectHandler(ui.Calc_2_Button, &QPushButton::clicked, this,
+                   &TLCTankCircuitForm::Calc_2_ButtonClick);
+    ConnectHandler(ui.FrequencyUnit_0_ComboBox, &QComboBox::currentIndexChanged, this,
+                   &TLCTankCircuitForm::FrequencyUnit_0_ComboBoxChange);
+    ConnectHandler(ui.CapacitanceUnit_1_ComboBox, &QComboBox::currentIndexChanged, this,
+                   &TLCTankCircuitForm::CapacitanceUnit_1_ComboBoxChange);
+    ConnectHandler(ui.InductanceUnit_2_ComboBox, &QComboBox::currentIndexChanged, this,
+                   &TLCTankCircuitForm::InductanceUnit_2_ComboBoxChange);
+}
+
+void TLCTankCircuitForm::SetKeyboardOrder()
+{
+    // Within each tab: first row, second row, button, result.
+    const QList<QWidget*> order{
+        ui.Inductance_0_Edit, ui.InductanceUnit_0_ComboBox,
+        ui.Capacitance_0_Edit, ui.CapacitanceUnit_0_ComboBox,
+        ui.Calc_0_Button,
+        ui.Frequency_0_Edit, ui.FrequencyUnit_0_ComboBox,
+
+        ui.Frequency_1_Edit, ui.FrequencyUnit_1_ComboBox,
+        ui.Inductance_1_Edit, ui.InductanceUnit_1_ComboBox,
+        ui.Calc_1_Button,
+        ui.Capacitance_1_Edit, ui.CapacitanceUnit_1_ComboBox,
+
+        ui.Frequency_2_Edit, ui.FrequencyUnit_2_ComboBox,
+        ui.Capacitance_2_Edit, ui.CapacitanceUnit_2_ComboBox,
+        ui.Calc_2_Button,
+        ui.Inductance_2_Edit, ui.InductanceUnit_2_ComboBox,
+    };
+    QWidget::setTabOrder(ui.PageControl1, order.front());
+    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void TLCTankCircuitForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Only the hidden → visible transition, not a restore from the task bar.
+    if (!event->spontaneous()) RunEventHandler([this] { FormShow(); });
+}
+
+void TLCTankCircuitForm::FormShow()
+{
+    ui.PageControl1->setCurrentIndex(0);
+}
+
+double TLCTankCircuitForm::ReadInductance(const QLineEdit* field, const QComboBox* list)
+{
+    return ReadWithUnit(field, list, UnitKind::Inductance);
+}
+
+double TLCTankCircuitForm::ReadCapacitance(const QLineEdit* field, const QComboBox* list)
+{
+    return ReadWithUnit(field, list, UnitKind::Capacitance);
+}
+
+double TLCTankCircuitForm::ReadFrequency(const QLineEdit* field, const QComboBox* list)
+{
+    return ReadWithUnit(field, list, UnitKind::Frequency);
+}
+
+void TLCTankCircuitForm::ShowResult(double& stored, double value, QLineEdit* field,
+                                    const QComboBox* list, UnitKind kind)
+{
+    const QString text = ResultText(value, list, kind);
+    stored = value;
+    field->setText(text);
+}
+
+void TLCTankCircuitForm::Calc_0_ButtonClick()
+{
+    const double inductance = ReadInductance(ui.Inductance_0_Edit, ui.InductanceUnit_0_ComboBox);
+    const double capacitance =
+        ReadCapacitance(ui.Capacitance_0_Edit, ui.CapacitanceUnit_0_ComboBox);
+    // A negative L × C gives a quiet NaN from the square root, shown as "NAN".
+    const Extended frequency =
+        Extended(1) / (Sqrt(Extended(inductance) * capacitance) * (Extended(KaPi) * 2));
+    ShowResult(LastFrequency, frequency.ToDouble(), ui.Frequency_0_Edit,
+               ui.FrequencyUnit_0_ComboBox, UnitKind::Frequency);
+}
+
+void TLCTankCircuitForm::Calc_1_ButtonClick()
+{
+    const double frequency = ReadFrequency(ui.Frequency_1_Edit, ui.FrequencyUnit_1_ComboBox);
+    const double inductance = ReadInductance(ui.Inductance_1_Edit, ui.InductanceUnit_1_ComboBox);
+    const Extended capacitance =
+        Extended(1) / (Extended(KaPi) * 4 * KaPi * frequency * frequency * inductance);
+    ShowResult(LastCapacitance, capacitance.ToDouble(), ui.Capacitance_1_Edit,
+               ui.CapacitanceUnit_1_ComboBox, UnitKind::Capacitance);
+}
+
+void TLCTankCircuitForm::Calc_2_ButtonClick()
+{
+    const double frequency = ReadFrequency(ui.Frequency_2_Edit, ui.FrequencyUnit_2_ComboBox);
+    const double capacitance =
+        ReadCapacitance(ui.Capacitance_2_Edit, ui.CapacitanceUnit_2_ComboBox);
+    const Extended inductance =
+        Extended(1) / (Extended(KaPi) * 4 * KaPi * frequency * frequency * capacitance);
+    ShowResult(LastInductance, inductance.ToDouble(), ui.Inductance_2_Edit,
+               ui.InductanceUnit_2_ComboBox, UnitKind::Inductance);
+}
+
+void TLCTankCircuitForm::FrequencyUnit_0_ComboBoxChange()
+{
+    ShowResult(LastFrequency, LastFrequency, ui.Frequency_0_Edit, ui.FrequencyUnit_0_ComboBox,
+               UnitKind::Frequency);
+}
+
+void TLCTankCircuitForm::CapacitanceUnit_1_ComboBoxChange()
+{
+    ShowResult(LastCapacitance, LastCapacitance, ui.Capacitance_1_Edit,
+               ui.CapacitanceUnit_1_ComboBox, UnitKind::Capacitance);
+}
+
+void TLCTankCircuitForm::InductanceUnit_2_ComboBoxChange()
+{
+    ShowResult(LastInductance, LastInductance, ui.Inductance_2_Edit,
+               ui.InductanceUnit_2_ComboBox, UnitKind::Inductance);
 }

@@ -1,9 +1,15 @@
 #pragma once
+// The LC resonance window: f = 1 / (2π √(LC)) solved for the frequency, the
+// capacitance or the inductance, one tab each.
 
 #include <QWidget>
 
+#include "FieldRules.h"
 #include "ui_LCTankCircuitFrm.h"
 
+class QComboBox;
+class QLineEdit;
+class QShowEvent;
 class QTabWidget;
 
 class TLCTankCircuitForm : public QWidget {
@@ -14,6 +20,37 @@ public:
 
     QTabWidget* PageControl() const { return ui.PageControl1; }
 
+    // Event handlers. None of them catches an error: what fails goes to the
+    // event loop's standard report.
+    void FormShow();
+    void Calc_0_ButtonClick();
+    void Calc_1_ButtonClick();
+    void Calc_2_ButtonClick();
+    void FrequencyUnit_0_ComboBoxChange();
+    void CapacitanceUnit_1_ComboBoxChange();
+    void InductanceUnit_2_ComboBoxChange();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // A field and its unit list, in henries, farads or hertz.
+    static double ReadInductance(const QLineEdit* field, const QComboBox* list);
+    static double ReadCapacitance(const QLineEdit* field, const QComboBox* list);
+    static double ReadFrequency(const QLineEdit* field, const QComboBox* list);
+
+    // Stores a result and writes it in the unit of its list. The text is made
+    // first, so a display that overflows changes neither the stored value nor
+    // the field.
+    static void ShowResult(double& stored, double value, QLineEdit* field,
+                           const QComboBox* list, UnitKind kind);
+
+    void SetKeyboardOrder();
+
+    // The last results in SI units, shown again when their unit changes.
+    double LastFrequency = 0;
+    double LastCapacitance = 0;
+    double LastInductance = 0;
+
     Ui::TLCTankCircuitForm ui;
 };

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+#include <QPushButton>
+#include <QWidget>
+
+#include "ErrorReport.h"
+#include "FloatingPoint.h"
+#include "MessageBox.h"
+#include "MessageBoxProbe.h"
+#include "TextConversion.h"
+
+namespace {
+
+struct ReportCase {
+    std::u16string message;
+    QString shown;
+};
+
+TEST(StandardReport, AppendsAFullStopAfterACharacterAboveIt)
+{
+    const ReportCase cases[] = {
+        {u"abc", "abc."},
+        {u"", ""},
+        {u"abc.", "abc."},
+        {u"abc-", "abc-"},  // '-' comes just below '.'
+        {u"abc,", "abc,"},
+        {u"abc ", "abc "},
+        {u"abc\n", "abc\n"},
+        {u"abc/", "abc/."},  // '/' comes just above '.'
+        {u"abc0", "abc0."},
+        {u"入力がありません", "入力がありません."},
+        {u"。", "。."},
+        {u"不正な浮動小数点数演算命令", "不正な浮動小数点数演算命令."},
+    };
+    for (const ReportCase& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        EXPECT_EQ(StandardReportText(Exception(c.message)), c.shown);
+    }
+}
+
+TEST(MessageBox, IsModalWithTheTitleTheCriticalIconAndOneOkButton)
+{
+    const auto shown = MessagesShownBy([] { ShowErrorMessage(QStringLiteral("本文")); });
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "本文");
+    EXPECT_EQ(shown[0].caption, "Spirelo");
+    EXPECT_EQ(shown[0].caption, ApplicationTitle());
+    EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(shown[0].buttons, QMessageBox::Ok);
+    EXPECT_EQ(shown[0].buttonCount, 1);
+    EXPECT_NE(shown[0].modality, Qt::NonModal);
+}
+
+TEST(MessageBox, StandsOverTheActiveWindow)
+{
+    QWidget window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (QApplication::activeWindow() != &window) GTEST_SKIP() << "the platform activates no window";
+    const auto shown = MessagesShownBy([] { ShowErrorMessage(QStringLiteral("x")); });
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].parent, &window);
+    EXPECT_EQ(shown[0].modality, Qt::WindowModal);
+}
+
+// What the event loop shows for an error that leaves a handler.
+struct EscapingError {
+    const char* name;
+    std::function<void()> handler;
+    QString shown;
+};
+
+TEST(RunEventHandler, ReportsEveryErrorThatLeavesAHandler)
+{
+    const EscapingError cases[] = {
+        {"invalid operation", [] { throw EInvalidOp(); }, "不正な浮動小数点数演算命令."},
+        {"division by zero", [] { throw EZeroDivide(); }, "0 による浮動小数点数除算."},
+        {"overflow", [] { throw EOverflow(); }, "浮動小数点数のオーバーフロー."},
+        {"fault of the arithmetic", [] { static_cast<void>(Extended(1) / Extended(0)); },
+         "0 による浮動小数点数除算."},
+        {"conversion error", [] { StrToFloat(u"abc"); }, "'abc' は浮動小数点数ではありません."},
+        {"empty message", [] { throw EConvertError(u""); }, ""},
+        {"standard error",
+         [] { throw std::runtime_error("boom"); },
+         GenericReportText(std::make_exception_ptr(std::runtime_error("boom")))},
+        {"anything else", [] { throw 42; }, GenericReportText(std::make_exception_ptr(42))},
+    };
+    for (const EscapingError& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto shown = MessagesShownBy([&] { RunEventHandler(c.handler); });
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, c.shown);
+        EXPECT_EQ(shown[0].caption, "Spirelo");
+        EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
+        EXPECT_EQ(shown[0].buttons, QMessageBox::Ok);
+    }
+}
+
+TEST(RunEventHandler, ShowsNothingWhenTheHandlerSucceeds)
+{
+    bool ran = false;
+    EXPECT_TRUE(MessagesShownBy([&] { RunEventHandler([&] { ran = true; }); }).empty());
+    EXPECT_TRUE(ran);
+}
+
+TEST(GenericReport, NamesAStandardErrorsMessage)
+{
+    const QString text = GenericReportText(std::make_exception_ptr(std::logic_error("detail")));
+    EXPECT_TRUE(text.startsWith(GenericReportText(std::make_exception_ptr(42))));
+    EXPECT_TRUE(text.endsWith("detail"));
+    EXPECT_FALSE(GenericReportText(std::make_exception_ptr(42)).isEmpty());
+}
+
+class FaultingReceiver : public QObject {
+public:
+    void Clicked()
+    {
+        ++clicks;
+        throw EZeroDivide();
+    }
+    int clicks = 0;
+};
+
+TEST(ConnectHandler, ReportsTheErrorAndTheProgramGoesOn)
+{
+    QPushButton button;
+    FaultingReceiver receiver;
+    ConnectHandler(&button, &QPushButton::clicked, &receiver, &FaultingReceiver::Clicked);
+    for (int click = 1; click <= 2; ++click) {
+        const auto shown = MessagesShownBy([&] { button.click(); });
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, "0 による浮動小数点数除算.");
+    }
+    EXPECT_EQ(receiver.clicks, 2);
+}
+
+}  // namespace

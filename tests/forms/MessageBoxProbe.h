@@ -1,0 +1,51 @@
+#pragma once
+// Watches for the program's message boxes while an action runs, the way a
+// user sees them: each modal box that opens is read and closed with its OK
+// button, so the action can go on.
+
+#include <functional>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+struct ShownMessage {
+    QString text;
+    QString caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    int buttonCount = 0;
+    QPointer<QWidget> parent;
+    Qt::WindowModality modality = Qt::NonModal;
+};
+
+inline std::vector<ShownMessage> MessagesShownBy(const std::function<void()>& action)
+{
+    std::vector<ShownMessage> shown;
+    QPointer<QMessageBox> handled;
+    QTimer probe;
+    probe.setInterval(0);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box == handled || !box->isVisible()) return;
+        handled = box;
+        shown.push_back({box->text(), box->windowTitle(), box->icon(), box->standardButtons(),
+                         int(box->buttons().size()), box->parentWidget(), box->windowModality()});
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->done(0);
+    });
+    probe.start();
+    try {
+        action();
+    } catch (...) {
+        probe.stop();
+        throw;
+    }
+    probe.stop();
+    return shown;
+}

@@ -213,11 +213,13 @@ QPixmap IconPixmap(int size)
     painter.setBrush(shade);
     painter.drawRoundedRect(tile, s * 0.2, s * 0.2);
 
+    // Small icons have little room: the coil fills more of the tile there.
+    const bool small = size < 32;
     const int turns = 3;
     const double radiusX = s * 0.12;
-    const double pitch = s * 0.16;
+    const double pitch = s * (small ? 0.18 : 0.16);
     const double length = turns * pitch;
-    const Helix helix{(s - length) / 2.0, s * 0.5, pitch, s * 0.3, radiusX, turns};
+    const Helix helix{(s - length) / 2.0, s * 0.5, pitch, s * (small ? 0.33 : 0.3), radiusX, turns};
     const double wire = std::max(1.5, s * 0.08);
 
     painter.setBrush(Qt::NoBrush);

@@ -1,15 +1,75 @@
-#include <QApplication>
+// Entry routine: sets up the application, creates the four windows and runs
+// the event loop until the main window is closed.
 
+#include <exception>
+#include <memory>
+
+#include <QApplication>
+#include <QWindow>
+
+#include "Drawings.h"
+#include "ErrorReport.h"
+#include "Exceptions.h"
 #include "LCTankCircuitFrm.h"
 #include "MainFrm.h"
+#include "MessageBox.h"
+#include "TextConversion.h"
 #include "ToolFrm.h"
 #include "ToolSquareFrm.h"
 
+namespace {
+
+// Every handler already runs under its own guard (ConnectHandler); this only
+// keeps an error that slipped past one from ending the program.
+class TApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        bool handled = false;
+        RunEventHandler([&] { handled = QApplication::notify(receiver, event); });
+        return handled;
+    }
+};
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Spirelo"));
-    TMainForm mainForm;
-    mainForm.show();
-    return application.exec();
+    // The message boxes of the start-up report need the application object,
+    // so it outlives the guarded block below; likewise the windows, which are
+    // destroyed only when the process ends.
+    std::unique_ptr<TApplication> application;
+    std::unique_ptr<TMainForm> mainWindow;
+    try {
+        application = std::make_unique<TApplication>(argc, argv);
+        // Closing the main window ends the program whatever else is open; the
+        // secondary windows never keep it running.
+        QApplication::setQuitOnLastWindowClosed(false);
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Spirelo"));
+        QApplication::setWindowIcon(ApplicationIcon());
+        SetDecimalSeparator(SystemDecimalSeparator());
+
+        mainWindow = std::make_unique<TMainForm>();
+        MainForm = mainWindow.get();
+        // Owned by the main window: no task-bar entry of their own, hidden.
+        ToolForm = new TToolForm(MainForm);
+        ToolSquareForm = new TToolSquareForm(MainForm);
+        LCTankCircuitForm = new TLCTankCircuitForm(MainForm);
+
+        MainForm->show();
+        QObject::connect(MainForm->windowHandle(), &QWindow::visibleChanged, application.get(),
+                         [](bool visible) {
+                             if (!visible) QCoreApplication::quit();
+                         });
+        QApplication::exec();
+    } catch (const Exception& error) {
+        if (application) ShowStandardErrorReport(error);
+    } catch (const std::exception& error) {
+        if (application) ShowErrorMessage(QString::fromUtf8(error.what()));
+    } catch (...) {
+        if (application) ShowStandardErrorReport(Exception(u""));
+    }
+    return 0;
 }

@@ -1,14 +1,70 @@
 #pragma once
+// The main window: title block, the two forward-calculation tabs (round
+// solenoid, square coil) and the menu that opens the secondary windows.
 
 #include <QMainWindow>
+#include <QString>
 
 #include "ui_MainFrm.h"
+
+class QShowEvent;
+class TLCTankCircuitForm;
+class TToolForm;
+class TToolSquareForm;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* parent = nullptr);
 
+    // The last inductance of a tab in the unit selected in its list.
+    virtual QString GetInductanceText_0(double inductance) const;
+    // The pitch field of a tab in metres; a pitch of nearly 0 is refused.
+    virtual double GetPitch_0() const;
+    virtual QString GetInductanceText_1(double inductance) const;
+    virtual double GetPitch_1() const;
+
+    // Menu commands.
+    void ExitItemExecute();
+    void GetTurnFromInductanceItemExecute();
+    void GetPitchFromInductanceItemExecute();
+    void GetLengthFromInductanceItemExecute();
+    void GetRadiusFromInductanceItemExecute();
+    void GetTurnFromInductance_SquareItemExecute();
+    void GetPitchFromInductance_SquareItemExecute();
+    void GetLengthFromInductance_SquareItemExecute();
+    void GetSideFromInductance_SquareItemExecute();
+    void LCTankCircuitItemExecute();
+
+    // Runs each time the window goes from hidden to visible.
+    void FormShow();
+
+    // Solenoid tab.
+    void RadioButtons_0_Click();
+    void Calc_0_ButtonClick();
+    void Unit_0_ComboBoxChange();
+
+    // Square tab.
+    void RadioButtons_1_Click();
+    void Calc_1_ButtonClick();
+    void Unit_1_ComboBoxChange();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void ConnectHandlers();
+    void SetUpAppearance();
+
     Ui::TMainForm ui;
+    // Henries; what a unit list shows again when it changes.
+    double LastInductance_0 = 0.0;
+    double LastInductance_1 = 0.0;
 };
+
+// The four windows of the program, created once at start-up (app/main.cpp)
+// and alive until the process ends.
+extern TMainForm* MainForm;
+extern TToolForm* ToolForm;
+extern TToolSquareForm* ToolSquareForm;
+extern TLCTankCircuitForm* LCTankCircuitForm;

@@ -1,0 +1,139 @@
+#pragma once
+// The main window with its three secondary windows, shown and active, driven
+// through its real widgets as a user would drive it.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include "LCTankCircuitFrm.h"
+#include "MainFrm.h"
+#include "ToolFrm.h"
+#include "ToolSquareFrm.h"
+
+// Readable failure output; internal linkage so that other test files may
+// have their own.
+[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace mainfrm_test {
+
+struct MessageBoxSeen {
+    QString text;
+    QString caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Runs the action; the first message box it opens is read and closed with
+// its OK button, as a user would.
+inline std::optional<MessageBoxSeen> MessageBoxOf(const std::function<void()>& action)
+{
+    std::optional<MessageBoxSeen> seen;
+    QTimer probe;
+    probe.setInterval(0);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || seen) return;
+        seen = MessageBoxSeen{box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
+    });
+    probe.start();
+    action();
+    return seen;
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Closing the window under test must not end the test program.
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        window = std::make_unique<TMainForm>();
+        MainForm = window.get();
+        ToolForm = new TToolForm(MainForm);
+        ToolSquareForm = new TToolSquareForm(MainForm);
+        LCTankCircuitForm = new TLCTankCircuitForm(MainForm);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        MainForm = nullptr;
+        ToolForm = nullptr;
+        ToolSquareForm = nullptr;
+        LCTankCircuitForm = nullptr;
+    }
+
+    template <class Widget>
+    Widget* Find(const QString& name) const
+    {
+        auto* widget = window->findChild<Widget*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+    QLineEdit* Edit(const QString& name) const { return Find<QLineEdit>(name); }
+
+    // Replaces the text of a field by typing, as a user does after selecting it.
+    void Type(const QString& field, const QString& text) const
+    {
+        QLineEdit* edit = Edit(field);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+
+    void Click(const QString& button) const
+    {
+        QTest::mouseClick(Find<QAbstractButton>(button), Qt::LeftButton);
+    }
+
+    // Picks an entry of a drop-down list with the arrow keys.
+    void PickUnit(const QString& list, const QString& entry) const
+    {
+        QComboBox* combo = Find<QComboBox>(list);
+        const int target = combo->findText(entry);
+        ASSERT_GE(target, 0) << entry.toStdString();
+        while (combo->currentIndex() != target)
+            QTest::keyClick(combo, combo->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+    }
+
+    // Alt+letter, to whatever has the keyboard focus.
+    static void PressAlt(Qt::Key key)
+    {
+        QTest::keyClick(static_cast<QWidget*>(nullptr), key, Qt::AltModifier);
+    }
+
+    void SelectTab(int tab) const
+    {
+        auto* pages = Find<QTabWidget>(QStringLiteral("PageControl1"));
+        QTabBar* bar = pages->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+        ASSERT_EQ(pages->currentIndex(), tab);
+    }
+
+    QString Text(const QString& field) const { return Edit(field)->text(); }
+
+    std::unique_ptr<TMainForm> window;
+};
+
+}  // namespace mainfrm_test

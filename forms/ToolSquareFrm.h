@@ -1,11 +1,17 @@
 #pragma once
 
+#include <array>
+
 #include <QWidget>
 
+#include "ToolPages.h"
 #include "ui_ToolSquareFrm.h"
 
+class QShowEvent;
 class QTabWidget;
 
+// The square-section coil's inverse tools: the number of turns, the pitch, the coil
+// length or the side that gives a wanted inductance.
 class TToolSquareForm : public QWidget {
     Q_OBJECT
 public:
@@ -14,6 +20,18 @@ public:
 
     QTabWidget* PageControl() const { return ui.PageControl1; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void FormShow();
+    void Calc_0_ButtonClick();
+    void Calc_1_ButtonClick();
+    void Calc_2_ButtonClick();
+    void Calc_3_ButtonClick();
+    void RadioButtons_2_Click();
+    void RadioButtons_3_Click();
+
     Ui::TToolSquareForm ui;
+    std::array<ToolPage, 4> pages_;
 };

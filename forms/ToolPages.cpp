@@ -1,5 +1,6 @@
 #include "ToolPages.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <QApplication>
@@ -159,6 +160,24 @@ private:
     QWidget* parent_;
 };
 
+// The result row below the group box lines up with the input rows inside it.
+void AlignResultRow(const QGroupBox* group, QGridLayout* inputs, QGridLayout* result)
+{
+    int captionWidth = 0;
+    for (const QGridLayout* grid : {inputs, result})
+        for (int row = 0; row < grid->rowCount(); ++row)
+            if (QLayoutItem* caption = grid->itemAtPosition(row, 0))
+                captionWidth = std::max(captionWidth, caption->sizeHint().width());
+    inputs->setColumnMinimumWidth(0, captionWidth);
+    result->setColumnMinimumWidth(0, captionWidth);
+    result->setHorizontalSpacing(inputs->horizontalSpacing());
+
+    int left = 0, top = 0, right = 0, bottom = 0;
+    inputs->getContentsMargins(&left, &top, &right, &bottom);
+    const QMargins frame = group->contentsMargins();
+    result->setContentsMargins(frame.left() + left, 0, frame.right() + right, 0);
+}
+
 ToolPage BuildPage(QWidget* sheet, int index, const PageShape& shape, const ToolPageTexts& texts)
 {
     ToolPage page;
@@ -224,6 +243,7 @@ ToolPage BuildPage(QWidget* sheet, int index, const PageShape& shape, const Tool
     keyboardOrder.push_back(page.*sought.field);
 
     column->addStretch(1);
+    AlignResultRow(group, inputs, resultGrid);
 
     for (std::size_t i = 1; i < keyboardOrder.size(); ++i)
         QWidget::setTabOrder(keyboardOrder[i - 1], keyboardOrder[i]);

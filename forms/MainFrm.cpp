@@ -1,5 +1,6 @@
 #include "MainFrm.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <QAbstractButton>
@@ -59,6 +60,25 @@ void SetModeField(QLineEdit* field, bool enabled)
     palette.setColor(QPalette::Base, system.color(QPalette::Active,
                                                   enabled ? QPalette::Base : QPalette::Button));
     field->setPalette(palette);
+}
+
+// Labels size themselves to their captions, and the fonts found here can be
+// wider than those the layout was drawn for. A caption before a field keeps
+// its right edge so that it never runs into the field. Text sits at the top
+// of the label, as the layout's positions assume.
+void FitLabelToText(QLabel* label, bool keepRightEdge)
+{
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QSize needed = label->sizeHint();
+    QRect geometry = label->geometry();
+    if (needed.width() > geometry.width()) {
+        if (keepRightEdge)
+            geometry.setLeft(geometry.right() + 1 - needed.width());
+        else
+            geometry.setWidth(needed.width());
+    }
+    geometry.setHeight(std::max(geometry.height(), needed.height()));
+    label->setGeometry(geometry);
 }
 
 double ReadPitch(const QLineEdit* field)
@@ -124,6 +144,8 @@ private:
                !key.text().isEmpty() && key.text().front().isPrint();
     }
 
+    // The secondary windows are children of this one; their controls are not
+    // its controls.
     QWidget* ControlFor(const QKeyEvent& key) const
     {
         if ((key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::AltModifier)
@@ -131,12 +153,12 @@ private:
         const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key.key())));
         for (QLabel* label : window_->findChildren<QLabel*>()) {
             QWidget* const buddy = label->buddy();
-            if (buddy && label->isVisible() && label->isEnabled() && buddy->isVisible() &&
+            if (buddy && label->window() == window_ && label->isVisible() && label->isEnabled() && buddy->isVisible() &&
                 buddy->isEnabled() && QKeySequence::mnemonic(label->text()) == pressed)
                 return label;
         }
         for (QAbstractButton* button : window_->findChildren<QAbstractButton*>()) {
-            if (button->isVisible() && button->isEnabled() &&
+            if (button->window() == window_ && button->isVisible() && button->isEnabled() &&
                 QKeySequence::mnemonic(button->text()) == pressed)
                 return button;
         }
@@ -193,6 +215,13 @@ void TMainForm::SetUpAppearance()
     auto* menuStyle = new MenuKeyNavigation;
     menuStyle->setParent(ui.MainMenu1);
     ui.MainMenu1->setStyle(menuStyle);
+
+    const QList<QLabel*> captionsBeforeFields{ui.Label1,  ui.Label2,  ui.Label7,
+                                              ui.Label12, ui.Label13, ui.Label19};
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label == ui.Label3 || label == ui.Image1 || label == ui.Image2) continue;
+        FitLabelToText(label, captionsBeforeFields.contains(label));
+    }
 
     ui.Image1->setPixmap(SolenoidDiagram());
     ui.Image2->setPixmap(SquareCoilDiagram());

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Builds Spirelo, runs it under Xvfb with openbox and takes screenshots of its
+# windows into docs/: the main window's two tabs (each with a sample
+# calculation) and the three secondary windows opened from the Tools menu.
+#   bash scripts/screenshot.sh            (build directory: build/)
+#   SPIRELO_BUILD_DIR=other bash scripts/screenshot.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${SPIRELO_BUILD_DIR:-build}
+
+if [ "${1:-}" != "--on-display" ]; then
+  bash scripts/setup.sh
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$build" --target spirelo
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --on-display
+fi
+
+mkdir -p docs
+export LANG=ja_JP.UTF-8
+
+openbox >/dev/null 2>&1 &
+openbox_pid=$!
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  kill "$openbox_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# Polls instead of sleeping a fixed time: the program answers asynchronously.
+wait_until() {
+  for _ in $(seq 200); do
+    if "$@"; then return 0; fi
+    sleep 0.05
+  done
+  echo "screenshot.sh: timed out waiting for: $*" >&2
+  return 1
+}
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+pixels() { import -window "$1" -depth 8 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
+differs() { [ "$(pixels "$1")" != "$2" ]; }
+steady() { local a; a=$(pixels "$1"); sleep 0.1; [ "$a" = "$(pixels "$1")" ]; }
+app_ended() {
+  local state
+  state=$(ps -o stat= -p "$app_pid" 2>/dev/null || true)
+  [ -z "$state" ] || [[ $state == Z* ]]
+}
+more_windows_than() { [ "$(xdotool search --onlyvisible --pid "$app_pid" | wc -l)" -gt "$1" ]; }
+active_is_not() { local w; w=$(xdotool getactivewindow 2>/dev/null) && [ "$w" != "$1" ]; }
+
+# Runs an action and waits until the window shows its effect and then holds still.
+act() {
+  local window=$1
+  shift
+  local before
+  before=$(pixels "$window")
+  "$@"
+  wait_until differs "$window" "$before"
+  wait_until steady "$window"
+}
+
+shot() {
+  wait_until steady "$1"
+  import -window "$1" "docs/$2"
+  echo "docs/$2"
+}
+
+wait_until wm_running
+"$build/app/spirelo" &
+app_pid=$!
+main=$(xdotool search --sync --onlyvisible --pid "$app_pid" --name '^Spirelo$' | head -n1)
+xdotool windowactivate --sync "$main"
+wait_until steady "$main"
+
+# Solenoid tab: the focus starts in the diameter field.
+xdotool type --delay 20 20
+xdotool key Tab && xdotool type --delay 20 20
+xdotool key Tab Tab && xdotool type --delay 20 10
+act "$main" xdotool key alt+c
+shot "$main" main-solenoid.png
+
+# Square tab: the side field takes the focus.
+act "$main" xdotool key ctrl+Tab
+xdotool type --delay 20 10
+xdotool key Tab && xdotool type --delay 20 20
+xdotool key Tab Tab && xdotool type --delay 20 10
+act "$main" xdotool key alt+c
+shot "$main" main-square.png
+
+# Alt alone puts the menu bar into keyboard navigation; T opens Tools, and
+# the entry's own letter chooses it.
+open_tool() {
+  xdotool windowactivate --sync "$main"
+  wait_until steady "$main"
+  xdotool key alt
+  xdotool key t
+  xdotool key "$1"
+  wait_until active_is_not "$main"
+  local window
+  window=$(xdotool getactivewindow 2>/dev/null)
+  shot "$window" "$2"
+}
+open_tool t tool-solenoid.png
+open_tool u tool-square.png
+open_tool r lc.png
+
+# Closing the main window ends the program although the others are open.
+xdotool windowactivate --sync "$main"
+windows=$(xdotool search --onlyvisible --pid "$app_pid" | wc -l)
+xdotool key alt+f
+wait_until more_windows_than "$windows"
+xdotool key x
+wait_until app_ended
+wait "$app_pid" && echo "Spirelo ended with status 0 after its main window was closed."
+app_pid=

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libvulkan-dev libxkbcommon-dev
   libboost-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
-  xvfb xauth openbox imagemagick x11-utils
+  xvfb xauth openbox imagemagick x11-utils xdotool
   dpkg-dev appstream desktop-file-utils
 )
 

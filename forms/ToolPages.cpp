@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "ErrorReport.h"
 #include "FieldRules.h"
 
 namespace {
@@ -94,7 +95,7 @@ class ChoiceButton final : public QRadioButton {
 public:
     ChoiceButton(const QString& text, QWidget* parent) : QRadioButton(text, parent)
     {
-        connect(this, &QRadioButton::toggled, this, &ChoiceButton::KeepTabStops);
+        ConnectHandler(this, &QRadioButton::toggled, this, &ChoiceButton::KeepTabStops);
     }
 
 protected:

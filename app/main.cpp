@@ -1,7 +1,6 @@
 // Entry routine: sets up the application, creates the four windows and runs
 // the event loop until the main window is closed.
 
-#include <exception>
 #include <memory>
 
 #include <QApplication>
@@ -9,10 +8,9 @@
 
 #include "Drawings.h"
 #include "ErrorReport.h"
-#include "Exceptions.h"
 #include "LCTankCircuitFrm.h"
 #include "MainFrm.h"
-#include "MessageBox.h"
+#include "StartUp.h"
 #include "TextConversion.h"
 #include "ToolFrm.h"
 #include "ToolSquareFrm.h"
@@ -38,12 +36,10 @@ public:
 int main(int argc, char* argv[])
 {
     // The message boxes of the start-up report need the application object,
-    // so it outlives the guarded block below; likewise the windows, which are
-    // destroyed only when the process ends.
-    std::unique_ptr<TApplication> application;
+    // so it is made first; the windows live until the process ends.
+    TApplication application(argc, argv);
     std::unique_ptr<TMainForm> mainWindow;
-    try {
-        application = std::make_unique<TApplication>(argc, argv);
+    return RunStartUp([&] {
         // Closing the main window ends the program whatever else is open; the
         // secondary windows never keep it running.
         QApplication::setQuitOnLastWindowClosed(false);
@@ -59,17 +55,10 @@ int main(int argc, char* argv[])
         LCTankCircuitForm = new TLCTankCircuitForm(MainForm);
 
         MainForm->show();
-        QObject::connect(MainForm->windowHandle(), &QWindow::visibleChanged, application.get(),
+        QObject::connect(MainForm->windowHandle(), &QWindow::visibleChanged, &application,
                          [](bool visible) {
                              if (!visible) QCoreApplication::quit();
                          });
         QApplication::exec();
-    } catch (const Exception& error) {
-        if (application) ShowStandardErrorReport(error);
-    } catch (const std::exception& error) {
-        if (application) ShowErrorMessage(QString::fromUtf8(error.what()));
-    } catch (...) {
-        if (application) ShowStandardErrorReport(Exception(u""));
-    }
-    return 0;
+    });
 }

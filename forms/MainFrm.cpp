@@ -138,23 +138,27 @@ protected:
     }
 
 private:
+    static bool IsAltKey(const QKeyEvent& key)
+    {
+        return (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::AltModifier;
+    }
+
     static bool IsAltLetter(const QKeyEvent& key)
     {
-        return (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::AltModifier &&
-               !key.text().isEmpty() && key.text().front().isPrint();
+        return IsAltKey(key) && !key.text().isEmpty() && key.text().front().isPrint();
     }
 
     // The secondary windows are children of this one; their controls are not
     // its controls.
     QWidget* ControlFor(const QKeyEvent& key) const
     {
-        if ((key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::AltModifier)
-            return nullptr;
+        if (!IsAltKey(key)) return nullptr;
         const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key.key())));
         for (QLabel* label : window_->findChildren<QLabel*>()) {
             QWidget* const buddy = label->buddy();
-            if (buddy && label->window() == window_ && label->isVisible() && label->isEnabled() && buddy->isVisible() &&
-                buddy->isEnabled() && QKeySequence::mnemonic(label->text()) == pressed)
+            if (buddy && label->window() == window_ && label->isVisible() && label->isEnabled() &&
+                buddy->isVisible() && buddy->isEnabled() &&
+                QKeySequence::mnemonic(label->text()) == pressed)
                 return label;
         }
         for (QAbstractButton* button : window_->findChildren<QAbstractButton*>()) {

@@ -165,7 +165,7 @@ TEST_F(MainWindowTest, ToolEntryOnAnOpenWindowSwitchesItsTabAndBringsItForward)
     EXPECT_TRUE(QTest::qWaitForWindowActive(ToolForm));
 }
 
-TEST_F(MainWindowTest, LCEntryShowsTheLCWindow)
+TEST_F(MainWindowTest, LCEntryShowsTheLCWindowWithoutChoosingItsTab)
 {
     ASSERT_FALSE(LCTankCircuitForm->isVisible());
     ChooseTool(window->menuBar(), Qt::Key_R);
@@ -173,6 +173,20 @@ TEST_F(MainWindowTest, LCEntryShowsTheLCWindow)
     EXPECT_TRUE(QTest::qWaitForWindowActive(LCTankCircuitForm));
     // The main window stays usable beside it.
     EXPECT_TRUE(window->isVisible());
+
+    // While it is open the entry only brings it forward, on the tab it shows;
+    // once hidden, its own show handler starts it on its first tab again.
+    QTabWidget* pages = LCTankCircuitForm->PageControl();
+    pages->setCurrentIndex(2);
+    QApplication::setActiveWindow(window.get());
+    ChooseTool(window->menuBar(), Qt::Key_R);
+    EXPECT_EQ(pages->currentIndex(), 2);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(LCTankCircuitForm));
+    LCTankCircuitForm->close();
+    ASSERT_FALSE(LCTankCircuitForm->isVisible());
+    ChooseTool(window->menuBar(), Qt::Key_R);
+    EXPECT_TRUE(LCTankCircuitForm->isVisible());
+    EXPECT_EQ(pages->currentIndex(), 0);
 }
 
 TEST_F(MainWindowTest, ExitFromTheFileMenuClosesTheMainWindow)

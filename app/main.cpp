@@ -43,7 +43,9 @@ int main(int argc, char* argv[])
         // Closing the main window ends the program whatever else is open; the
         // secondary windows never keep it running.
         QApplication::setQuitOnLastWindowClosed(false);
-        QGuiApplication::setApplicationDisplayName(QStringLiteral("Spirelo"));
+        // The display name falls back to this; set as a display name, the
+        // platform would append it to every other window's caption.
+        QCoreApplication::setApplicationName(QStringLiteral("Spirelo"));
         QApplication::setWindowIcon(ApplicationIcon());
         SetDecimalSeparator(SystemDecimalSeparator());
 

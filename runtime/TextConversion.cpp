@@ -204,6 +204,8 @@ std::u16string FloatToStr(long double value)
         const RoundingModeScope towardZero(FE_TOWARDZERO);
         std::snprintf(buffer, sizeof buffer, "%.15Le", fabsl(value));
     }
+    // Encodings that the processor refuses as operands print as "nan".
+    if (buffer[0] < '0' || buffer[0] > '9') return u"NAN";
     // buffer: d.ddddddddddddddde±x
     char digits[16];
     digits[0] = buffer[0];

@@ -55,13 +55,13 @@ char32_t SingleUtf8Character(const unsigned char* s)
 {
     const std::size_t length = std::strlen(reinterpret_cast<const char*>(s));
     if (length == 0) return 0;
-    std::size_t expected = 1;
-    char32_t c = s[0];
-    if (c >= 0xF0) { expected = 4; c &= 0x07; }
-    else if (c >= 0xE0) { expected = 3; c &= 0x0F; }
-    else if (c >= 0xC0) { expected = 2; c &= 0x1F; }
-    else if (c >= 0x80) return 0;
+    const std::size_t expected = s[0] < 0x80   ? 1
+                                 : s[0] >= 0xF0 ? 4
+                                 : s[0] >= 0xE0 ? 3
+                                 : s[0] >= 0xC0 ? 2
+                                                : 0;
     if (length != expected) return 0;
+    char32_t c = s[0] & (0x7F >> (expected == 1 ? 0 : expected));
     for (std::size_t i = 1; i < length; ++i) {
         if ((s[i] & 0xC0) != 0x80) return 0;
         c = (c << 6) | (s[i] & 0x3F);
@@ -95,19 +95,14 @@ void SetDecimalSeparator(char16_t value) { separator = value; }
 
 char16_t SystemDecimalSeparator()
 {
-    const locale_t user = newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, "", locale_t(0));
+    const locale_t user = newlocale(LC_NUMERIC_MASK, "", locale_t(0));
     if (user == locale_t(0)) return u'.';
-    char16_t result = u'.';
-    const auto* radix = reinterpret_cast<const unsigned char*>(nl_langinfo_l(RADIXCHAR, user));
-    const char* codeset = nl_langinfo_l(CODESET, user);
-    if (radix) {
-        char32_t c = 0;
-        if (radix[0] != 0 && radix[0] < 0x80 && radix[1] == 0) c = radix[0];
-        else if (codeset && std::strcmp(codeset, "UTF-8") == 0) c = SingleUtf8Character(radix);
-        if (UsableAsSeparator(c)) result = char16_t(c);
-    }
+    // Locales with a separator outside ASCII are UTF-8 ones in practice; a
+    // text that is not one UTF-8 character leaves the full stop.
+    const char* radix = nl_langinfo_l(RADIXCHAR, user);
+    const char32_t c = radix ? SingleUtf8Character(reinterpret_cast<const unsigned char*>(radix)) : 0;
     freelocale(user);
-    return result;
+    return UsableAsSeparator(c) ? char16_t(c) : u'.';
 }
 
 long double StrToFloat(std::u16string_view text)

@@ -343,15 +343,18 @@ TEST_F(SystemSeparator, FollowsTheUserLocale)
         std::filesystem::temp_directory_path() / ("spirelo-locales-" + std::to_string(getpid()));
     std::filesystem::create_directories(directory);
     const bool built = BuildLocale(directory, "cm_CM", "<U002C>") &&
-                       BuildLocale(directory, "ar_XX", "<U066B>");
+                       BuildLocale(directory, "ar_XX", "<U066B>") &&
+                       BuildLocale(directory, "tw_XX", "<U002C><U002C>");
     setenv("LOCPATH", directory.c_str(), 1);
     const char16_t comma = SeparatorUnder("cm_CM.UTF-8");
     const char16_t arabic = SeparatorUnder("ar_XX.UTF-8");
+    const char16_t twoCharacters = SeparatorUnder("tw_XX.UTF-8");
     unsetenv("LOCPATH");
     std::filesystem::remove_all(directory);
     if (!built) GTEST_SKIP() << "localedef or its UTF-8 character map is not installed";
     EXPECT_EQ(comma, u',');
     EXPECT_EQ(arabic, u'\u066B');
+    EXPECT_EQ(twoCharacters, u'.');
 }
 
 }  // namespace

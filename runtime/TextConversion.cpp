@@ -16,6 +16,7 @@ char16_t separator = u'.';
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
+// The value of a hexadecimal digit, -1 for any other character.
 int HexDigitValue(char16_t c)
 {
     if (c >= u'0' && c <= u'9') return c - u'0';
@@ -177,8 +178,8 @@ int StrToInt(std::u16string_view text)
     long long magnitude = 0;
     std::size_t digits = 0;
     for (; i < n; ++i, ++digits) {
-        const int digit = base == 16 ? HexDigitValue(text[i]) : (IsDigit(text[i]) ? text[i] - u'0' : -1);
-        if (digit < 0) break;
+        const int digit = HexDigitValue(text[i]);
+        if (digit < 0 || digit >= base) break;
         magnitude = magnitude * base + digit;
         if (magnitude > limit) RaiseNotAnInteger(text);
     }

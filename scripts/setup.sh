@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libvulkan-dev libxkbcommon-dev
   libboost-dev libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev locales
   fonts-noto-cjk
   xvfb xauth openbox imagemagick x11-utils xdotool
   dpkg-dev appstream desktop-file-utils

@@ -130,11 +130,17 @@ inline Extended Ln(Extended x)
     return logl(v);
 }
 
+// The processor's own sine. It takes a few dozen cycles where the library's
+// sinl spends most of a coil calculation on its argument reduction, and it
+// handles every |x| < 2^63; beyond that the library's reduction is used.
 inline Extended Sin(Extended x)
 {
     const long double v = x.Value();
     if (std::isinf(v)) fpfault::RaiseInvalid();
-    return sinl(v);
+    if (std::isnan(v) || !(fabsl(v) < 0x1p63L)) return sinl(v);
+    long double result;
+    asm("fsin" : "=t"(result) : "0"(v));
+    return result;
 }
 
 inline Extended ArcTan(Extended x) { return atanl(x.Value()); }

@@ -47,6 +47,8 @@ int main(int argc, char* argv[])
         // platform would append it to every other window's caption.
         QCoreApplication::setApplicationName(QStringLiteral("Spirelo"));
         QApplication::setWindowIcon(ApplicationIcon());
+        // Lets the desktop tie the windows to the installed menu entry and icon.
+        QGuiApplication::setDesktopFileName(QStringLiteral("spirelo"));
         SetDecimalSeparator(SystemDecimalSeparator());
 
         mainWindow = std::make_unique<TMainForm>();

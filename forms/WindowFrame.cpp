@@ -35,7 +35,12 @@ private:
 
 void MakeFixedWindow(QWidget* window, QSize size)
 {
-    window->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // Spelling the buttons out (CustomizeWindowHint) is what makes the window
+    // manager drop its maximise button and menu entry.
+    window->setWindowFlags((window->windowFlags() & ~Qt::WindowMaximizeButtonHint) |
+                           Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint);
     window->setFixedSize(size);
     window->installEventFilter(new MaximiseRefuser(window));
 }

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <QAbstractItemView>
@@ -19,9 +21,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 #include "LCTankCircuitFrm.h"
+#include "MessageBoxProbe.h"
 
 // Readable failure messages for texts.
 static void PrintTo(const QString& text, std::ostream* out)
@@ -30,43 +32,6 @@ static void PrintTo(const QString& text, std::ostream* out)
 }
 
 namespace {
-
-// What a message box showed, read while it was up.
-struct Report {
-    bool shown = false;
-    QString text;
-    QString title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-};
-
-// Runs the action and reads the message box it opens, if any, then dismisses
-// it with its OK button. The timer polls until the box is up, so it does not
-// matter at which point of the action the box's own event loop starts.
-Report ReportOf(const std::function<void()>& action)
-{
-    Report report;
-    QTimer poll;
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || report.shown) return;
-        report.shown = true;
-        report.text = box->text();
-        report.title = box->windowTitle();
-        report.icon = box->icon();
-        report.buttons = box->standardButtons();
-        QAbstractButton* ok = box->button(QMessageBox::Ok);
-        if (ok)
-            ok->click();
-        else
-            box->reject();
-    });
-    poll.start();
-    action();
-    poll.stop();
-    return report;
-}
 
 // Waits for something that follows a keyboard accelerator: a button pressed
 // by its accelerator clicks only after its pressed-down animation.
@@ -131,9 +96,10 @@ protected:
         ASSERT_EQ(box->currentIndex(), index) << list.toStdString();
     }
 
-    Report Press(const QString& button)
+    // Clicks a button and reads the message box it led to, if any.
+    std::optional<ShownMessage> Press(const QString& button)
     {
-        return ReportOf([&] { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); });
+        return MessageShownBy([&] { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); });
     }
 
     QWidget owner;
@@ -272,9 +238,9 @@ TEST_P(LCTankCircuitCalculation, ShowsTheResultInTheChosenUnit)
     Type(layout.second.Edit(c.tab), QString::fromUtf8(c.second));
     if (c.secondUnit >= 0) Pick(layout.second.Unit(c.tab), c.secondUnit);
 
-    const Report report = Press(layout.Button(c.tab));
+    const std::optional<ShownMessage> report = Press(layout.Button(c.tab));
 
-    EXPECT_FALSE(report.shown) << report.text.toStdString();
+    EXPECT_FALSE(report.has_value()) << (report ? report->text.toStdString() : std::string());
     EXPECT_EQ(Text(layout.result.Edit(c.tab)), QString::fromUtf8(c.result));
 }
 
@@ -324,7 +290,7 @@ TEST_P(LCTankCircuitRedisplay, ResultListReexpressesTheStoredResult)
     OpenTab(r.tab);
     Type(layout.first.Edit(r.tab), QString::fromUtf8(r.first));
     Type(layout.second.Edit(r.tab), QString::fromUtf8(r.second));
-    ASSERT_FALSE(Press(layout.Button(r.tab)).shown);
+    ASSERT_FALSE(Press(layout.Button(r.tab)).has_value());
     // Whatever the user typed over the result is replaced.
     Type(layout.result.Edit(r.tab), QStringLiteral("typed over"));
 
@@ -348,7 +314,7 @@ TEST_F(LCTankCircuitWindow, ResultListBeforeAnyCalculationShowsZero)
     // A calculation on the first tab stores nothing for the other two.
     Type(tabs[0].first.Edit(0), QStringLiteral("1"));
     Type(tabs[0].second.Edit(0), QStringLiteral("100"));
-    ASSERT_FALSE(Press(tabs[0].Button(0)).shown);
+    ASSERT_FALSE(Press(tabs[0].Button(0)).has_value());
 
     for (int tab = 1; tab < 3; ++tab) {
         SCOPED_TRACE(tab);
@@ -364,14 +330,14 @@ TEST_F(LCTankCircuitWindow, InputUnitTakesEffectOnlyAtTheNextCalculation)
 {
     Type(QStringLiteral("Inductance_0_Edit"), QStringLiteral("1"));
     Type(QStringLiteral("Capacitance_0_Edit"), QStringLiteral("100"));
-    ASSERT_FALSE(Press(QStringLiteral("Calc_0_Button")).shown);
+    ASSERT_FALSE(Press(QStringLiteral("Calc_0_Button")).has_value());
 
     Pick(QStringLiteral("InductanceUnit_0_ComboBox"), 0);
     Pick(QStringLiteral("CapacitanceUnit_0_ComboBox"), 1);
     EXPECT_EQ(Text(QStringLiteral("Frequency_0_Edit")), QStringLiteral("15915.4943091895"));
 
     // 1 mH with 100 nF.
-    ASSERT_FALSE(Press(QStringLiteral("Calc_0_Button")).shown);
+    ASSERT_FALSE(Press(QStringLiteral("Calc_0_Button")).has_value());
     EXPECT_EQ(Text(QStringLiteral("Frequency_0_Edit")), QStringLiteral("15.9154943091895"));
 }
 
@@ -412,18 +378,18 @@ TEST_P(LCTankCircuitFailure, ReportsAndKeepsTheLastResult)
     OpenTab(f.tab);
     Type(layout.first.Edit(f.tab), QString::fromUtf8(success.first));
     Type(layout.second.Edit(f.tab), QString::fromUtf8(success.second));
-    ASSERT_FALSE(Press(layout.Button(f.tab)).shown);
+    ASSERT_FALSE(Press(layout.Button(f.tab)).has_value());
     ASSERT_EQ(Text(layout.result.Edit(f.tab)), QString::fromUtf8(success.shown));
 
     Type(layout.first.Edit(f.tab), QString::fromUtf8(f.first));
     Type(layout.second.Edit(f.tab), QString::fromUtf8(f.second));
-    const Report report = Press(layout.Button(f.tab));
+    const std::optional<ShownMessage> report = Press(layout.Button(f.tab));
 
-    ASSERT_TRUE(report.shown);
-    EXPECT_EQ(report.text, QString::fromUtf8(f.message));
-    EXPECT_EQ(report.title, QStringLiteral("Spirelo"));
-    EXPECT_EQ(report.icon, QMessageBox::Critical);
-    EXPECT_EQ(report.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report->text, QString::fromUtf8(f.message));
+    EXPECT_EQ(report->caption, QStringLiteral("Spirelo"));
+    EXPECT_EQ(report->icon, QMessageBox::Critical);
+    EXPECT_EQ(report->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_EQ(Text(layout.first.Edit(f.tab)), QString::fromUtf8(f.first));
     EXPECT_EQ(Text(layout.second.Edit(f.tab)), QString::fromUtf8(f.second));
     EXPECT_EQ(Text(layout.result.Edit(f.tab)), QString::fromUtf8(success.shown));
@@ -465,7 +431,7 @@ TEST_F(LCTankCircuitWindow, ShowingSelectsTheFirstTabAndKeepsEverythingElse)
     Type(QStringLiteral("Inductance_0_Edit"), QStringLiteral("1"));
     Type(QStringLiteral("Capacitance_0_Edit"), QStringLiteral("100"));
     Pick(QStringLiteral("FrequencyUnit_0_ComboBox"), 2);
-    ASSERT_FALSE(Press(QStringLiteral("Calc_0_Button")).shown);
+    ASSERT_FALSE(Press(QStringLiteral("Calc_0_Button")).has_value());
     OpenTab(2);
     Type(QStringLiteral("Frequency_2_Edit"), QStringLiteral("7.1"));
 

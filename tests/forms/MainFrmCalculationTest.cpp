@@ -49,9 +49,9 @@ protected:
         Type(FieldName(tab, "turns"), "10");
     }
 
-    std::optional<MessageBoxSeen> Calculate(int tab) const
+    std::optional<ShownMessage> Calculate(int tab) const
     {
-        return MessageBoxOf([&] { Click("Calc_" + Suffix(tab) + "_Button"); });
+        return MessageShownBy([&] { Click("Calc_" + Suffix(tab) + "_Button"); });
     }
 
     QString Result(int tab) const { return Text("Inductance_" + Suffix(tab) + "_Edit"); }
@@ -226,7 +226,7 @@ TEST_F(CalculationTest, FailuresAreReportedAndChangeNoResult)
 
         if (failure.pitchMode) Click("Pitch_" + Suffix(tab) + "_RadioButton");
         for (const auto& [field, text] : failure.fields) Type(FieldName(tab, field), text);
-        const std::optional<MessageBoxSeen> box = Calculate(tab);
+        const std::optional<ShownMessage> box = Calculate(tab);
         ASSERT_TRUE(box.has_value());
         EXPECT_EQ(box->text, failure.message);
         EXPECT_EQ(box->caption, "Spirelo");
@@ -238,6 +238,21 @@ TEST_F(CalculationTest, FailuresAreReportedAndChangeNoResult)
         EXPECT_EQ(Result(tab), keptInNanohenries);
         for (const auto& [field, text] : failure.fields) EXPECT_EQ(Text(FieldName(tab, field)), text);
     }
+}
+
+TEST_F(CalculationTest, AnInductanceTooLargeToShowKeepsTheLastResult)
+{
+    EnterReferenceCoil(0);
+    ASSERT_FALSE(Calculate(0).has_value());
+    // About 1.4e306 H: a double, but not in microhenries.
+    Type(FieldName(0, "turns"), "1e157");
+    const std::optional<ShownMessage> box = Calculate(0);
+    ASSERT_TRUE(box.has_value());
+    EXPECT_EQ(box->text, Overflow);
+    EXPECT_EQ(Result(0), SolenoidMicrohenries);
+
+    EXPECT_FALSE(MessageShownBy([&] { PickUnit(Unit(0), "mH"); }).has_value());
+    EXPECT_EQ(Result(0), "0.00135889175900372");
 }
 
 }  // namespace

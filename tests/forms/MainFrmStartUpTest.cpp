@@ -34,8 +34,8 @@ TEST(StartUpReport, EachFamilyOfErrorGetsItsOwnReportAndTheProgramReturnsZero)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         int result = -1;
-        const std::optional<MessageBoxSeen> box =
-            MessageBoxOf([&] { result = RunStartUp(c.failingStart); });
+        const std::optional<ShownMessage> box =
+            MessageShownBy([&] { result = RunStartUp(c.failingStart); });
         EXPECT_EQ(result, 0);
         ASSERT_TRUE(box.has_value());
         EXPECT_EQ(box->text, c.shown);
@@ -49,7 +49,7 @@ TEST(StartUpReport, AStartWithoutErrorShowsNothing)
 {
     bool ran = false;
     int result = -1;
-    EXPECT_FALSE(MessageBoxOf([&] { result = RunStartUp([&] { ran = true; }); }).has_value());
+    EXPECT_FALSE(MessageShownBy([&] { result = RunStartUp([&] { ran = true; }); }).has_value());
     EXPECT_TRUE(ran);
     EXPECT_EQ(result, 0);
 }

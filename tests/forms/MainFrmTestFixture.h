@@ -2,9 +2,7 @@
 // The main window with its three secondary windows, shown and active, driven
 // through its real widgets as a user would drive it.
 
-#include <functional>
 #include <memory>
-#include <optional>
 #include <ostream>
 
 #include <gtest/gtest.h>
@@ -13,13 +11,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPointer>
 #include <QTest>
-#include <QTimer>
 
 #include "LCTankCircuitFrm.h"
 #include "MainFrm.h"
+#include "MessageBoxProbe.h"
 #include "ToolFrm.h"
 #include "ToolSquareFrm.h"
 
@@ -31,34 +27,6 @@
 }
 
 namespace mainfrm_test {
-
-struct MessageBoxSeen {
-    QString text;
-    QString caption;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-};
-
-// Runs the action; the first message box it opens is read and closed with
-// its OK button, as a user would.
-inline std::optional<MessageBoxSeen> MessageBoxOf(const std::function<void()>& action)
-{
-    std::optional<MessageBoxSeen> seen;
-    QTimer probe;
-    probe.setInterval(0);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || seen) return;
-        seen = MessageBoxSeen{box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-            ok->click();
-        else
-            box->reject();
-    });
-    probe.start();
-    action();
-    return seen;
-}
 
 class MainWindowTest : public ::testing::Test {
 protected:

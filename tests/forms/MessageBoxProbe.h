@@ -4,6 +4,9 @@
 // button, so the action can go on.
 
 #include <functional>
+#include <optional>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <QAbstractButton>
@@ -48,4 +51,14 @@ inline std::vector<ShownMessage> MessagesShownBy(const std::function<void()>& ac
     }
     probe.stop();
     return shown;
+}
+
+// The one message box that the action opens, if any. A second box is an
+// error of the window under test, not something to read past.
+inline std::optional<ShownMessage> MessageShownBy(const std::function<void()>& action)
+{
+    std::vector<ShownMessage> shown = MessagesShownBy(action);
+    if (shown.size() > 1) throw std::logic_error("more than one message box");
+    if (shown.empty()) return std::nullopt;
+    return std::move(shown.front());
 }

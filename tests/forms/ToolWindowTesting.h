@@ -25,40 +25,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 #include "FloatingPoint.h"
+#include "MessageBoxProbe.h"
 #include "TextConversion.h"
 
 namespace tooltest {
-
-struct MessageBoxSeen {
-    QString text;
-    QString caption;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-};
-
-// Runs the action; the first message box it opens is read and closed with its
-// OK button, as a user would.
-inline std::optional<MessageBoxSeen> MessageBoxOf(const std::function<void()>& action)
-{
-    std::optional<MessageBoxSeen> seen;
-    QTimer probe;
-    probe.setInterval(0);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || seen) return;
-        seen = MessageBoxSeen{box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-            ok->click();
-        else
-            box->reject();
-    });
-    probe.start();
-    action();
-    return seen;
-}
 
 // The texts that the user reads: the bisection's message for an inductance out
 // of reach, and the event loop's reports of two floating-point faults.
@@ -204,10 +176,10 @@ protected:
     }
 
     // Presses a calculate button and reports the message box it led to, if any.
-    std::optional<MessageBoxSeen> Calculate(int tab) const
+    std::optional<ShownMessage> Calculate(int tab) const
     {
         const std::string button = "Calc_" + std::to_string(tab) + "_Button";
-        return MessageBoxOf([&] { Click(button.c_str()); });
+        return MessageShownBy([&] { Click(button.c_str()); });
     }
 
     // The object names that the keyboard focus visits, starting at a field and
@@ -250,7 +222,7 @@ protected:
             if (test.choice) Click(test.choice);
             Type(test.typing);
             Type(test.result, QStringLiteral("12.5"));
-            const std::optional<MessageBoxSeen> box = Calculate(test.tab);
+            const std::optional<ShownMessage> box = Calculate(test.tab);
             ASSERT_TRUE(box.has_value());
             EXPECT_EQ(box->text, test.message);
             EXPECT_EQ(box->caption, QStringLiteral("Spirelo"));

@@ -1,43 +1,21 @@
 #include "ToolSquareFrm.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 
-#include "ErrorReport.h"
 #include "FieldRules.h"
 #include "KaInverseCalculators_Square.h"
-#include "WindowFrame.h"
 
-TToolSquareForm::TToolSquareForm(QWidget* owner) : QWidget(owner, Qt::Window)
+TToolSquareForm::TToolSquareForm(QWidget* owner) : TToolWindow(owner)
 {
     ui.setupUi(this);
-    pages_ = BuildToolPages(ui.PageControl1,
-                            {QStringLiteral("Side"),
-                             QStringLiteral("辺の長さ(&S):"),
-                             {QStringLiteral("インダクタンスから巻き数を求めます。"),
-                              QStringLiteral("インダクタンスからピッチを求めます。"),
-                              QStringLiteral("インダクタンスからコイル長を求めます。"),
-                              QStringLiteral("インダクタンスから辺の長さを求めます。")}});
-    MakeFixedWindow(this, QSize(361, 411));
-
-    ConnectHandler(pages_[0].Calc, &QPushButton::clicked, this, &TToolSquareForm::Calc_0_ButtonClick);
-    ConnectHandler(pages_[1].Calc, &QPushButton::clicked, this, &TToolSquareForm::Calc_1_ButtonClick);
-    ConnectHandler(pages_[2].Calc, &QPushButton::clicked, this, &TToolSquareForm::Calc_2_ButtonClick);
-    ConnectHandler(pages_[3].Calc, &QPushButton::clicked, this, &TToolSquareForm::Calc_3_ButtonClick);
-    for (QRadioButton* choice : {pages_[2].TurnsChoice, pages_[2].PitchChoice})
-        ConnectHandler(choice, &QRadioButton::clicked, this, &TToolSquareForm::RadioButtons_2_Click);
-    for (QRadioButton* choice : {pages_[3].TurnsChoice, pages_[3].PitchChoice})
-        ConnectHandler(choice, &QRadioButton::clicked, this, &TToolSquareForm::RadioButtons_3_Click);
-}
-
-// Only a showing asked for by the program counts; the window manager's own
-// (a restore from the task bar) resets nothing.
-void TToolSquareForm::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous()) RunEventHandler([this] { FormShow(); });
+    SetUpPages(ui.PageControl1,
+               {QStringLiteral("Side"),
+                QStringLiteral("辺の長さ(&S):"),
+                {QStringLiteral("インダクタンスから巻き数を求めます。"),
+                 QStringLiteral("インダクタンスからピッチを求めます。"),
+                 QStringLiteral("インダクタンスからコイル長を求めます。"),
+                 QStringLiteral("インダクタンスから辺の長さを求めます。")}});
 }
 
 // The square coil's length is found from the pitch only, so the third tab's

@@ -1,37 +1,27 @@
 #pragma once
 
-#include <array>
-
-#include <QWidget>
-
 #include "ToolPages.h"
 #include "ui_ToolSquareFrm.h"
 
-class QShowEvent;
 class QTabWidget;
 
 // The square-section coil's inverse tools: the number of turns, the pitch, the coil
 // length or the side that gives a wanted inductance.
-class TToolSquareForm : public QWidget {
+class TToolSquareForm : public TToolWindow {
     Q_OBJECT
 public:
-    // A top-level window owned by the main window (no task-bar entry).
     explicit TToolSquareForm(QWidget* owner);
 
     QTabWidget* PageControl() const { return ui.PageControl1; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void FormShow();
-    void Calc_0_ButtonClick();
-    void Calc_1_ButtonClick();
-    void Calc_2_ButtonClick();
-    void Calc_3_ButtonClick();
-    void RadioButtons_2_Click();
-    void RadioButtons_3_Click();
+    void FormShow() override;
+    void Calc_0_ButtonClick() override;
+    void Calc_1_ButtonClick() override;
+    void Calc_2_ButtonClick() override;
+    void Calc_3_ButtonClick() override;
+    void RadioButtons_2_Click() override;
+    void RadioButtons_3_Click() override;
 
     Ui::TToolSquareForm ui;
-    std::array<ToolPage, 4> pages_;
 };

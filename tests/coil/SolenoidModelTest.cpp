@@ -188,33 +188,26 @@ TEST(SolenoidInductance, DegenerateCoilsEndInTheirFault)
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.name);
-        std::optional<double> returned;
-        const Fault fault = FaultOf([&] {
+        EXPECT_TRUE(EndsInFault(c.fault, [&] {
             Calculator calculator;
             calculator.SetRadius(c.radius);
             if (c.turns)
                 calculator.SetLengthAndTurns(c.length, *c.turns);
             else
                 calculator.SetLengthAndPitch(c.length, c.pitch);
-            returned = calculator.Calculate();
-        });
-        EXPECT_EQ(fault, c.fault);
-        EXPECT_FALSE(returned.has_value());
+            return calculator.Calculate();
+        }));
     }
 }
 
 TEST(SolenoidInductance, CalculationBeforeSetUpIsAnInvalidOperation)
 {
-    std::optional<double> returned;
-    EXPECT_EQ(FaultOf([&] { returned = Calculator().Calculate(); }), Fault::InvalidOp);
-    EXPECT_FALSE(returned.has_value());
+    EXPECT_TRUE(EndsInFault(Fault::InvalidOp, [] { return Calculator().Calculate(); }));
 }
 
 TEST(NagaokaCoefficient, ZeroLengthEndsInDivisionByZero)
 {
-    std::optional<double> returned;
-    EXPECT_EQ(FaultOf([&] { returned = NagaokaOf(0.01, 0); }), Fault::ZeroDivide);
-    EXPECT_FALSE(returned.has_value());
+    EXPECT_TRUE(EndsInFault(Fault::ZeroDivide, [] { return NagaokaOf(0.01, 0); }));
 }
 
 }  // namespace

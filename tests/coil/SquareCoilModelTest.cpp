@@ -141,33 +141,26 @@ TEST(SquareCoilInductance, DegenerateCoilsEndInTheirFault)
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.name);
-        std::optional<double> returned;
-        const Fault fault = FaultOf([&] {
+        EXPECT_TRUE(EndsInFault(c.fault, [&] {
             Calculator calculator;
             calculator.SetSide(c.side);
             if (c.turns)
                 calculator.SetLengthAndTurns(c.length, *c.turns);
             else
                 calculator.SetLengthAndPitch(c.length, c.pitch);
-            returned = calculator.Calculate();
-        });
-        EXPECT_EQ(fault, c.fault);
-        EXPECT_FALSE(returned.has_value());
+            return calculator.Calculate();
+        }));
     }
 }
 
 TEST(SquareCoilInductance, CalculationBeforeSetUpIsAnInvalidOperation)
 {
-    std::optional<double> returned;
-    EXPECT_EQ(FaultOf([&] { returned = Calculator().Calculate(); }), Fault::InvalidOp);
-    EXPECT_FALSE(returned.has_value());
+    EXPECT_TRUE(EndsInFault(Fault::InvalidOp, [] { return Calculator().Calculate(); }));
 }
 
 TEST(SquareCoefficient, ZeroSideEndsInDivisionByZero)
 {
-    std::optional<double> returned;
-    EXPECT_EQ(FaultOf([&] { returned = CoefficientOf(0, 0.02); }), Fault::ZeroDivide);
-    EXPECT_FALSE(returned.has_value());
+    EXPECT_TRUE(EndsInFault(Fault::ZeroDivide, [] { return CoefficientOf(0, 0.02); }));
 }
 
 }  // namespace

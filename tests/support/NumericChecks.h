@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -40,6 +41,20 @@ inline Fault FaultOf(const std::function<void()>& operation)
     } catch (const EOverflow&) {
         return Fault::Overflow;
     }
+}
+
+// True when the calculation ends in the expected fault and so returns no
+// value; the failure names the fault it did end with and any value returned.
+inline ::testing::AssertionResult EndsInFault(Fault expected,
+                                              const std::function<double()>& calculation)
+{
+    std::optional<double> returned;
+    const Fault fault = FaultOf([&] { returned = calculation(); });
+    if (fault == expected && !returned) return ::testing::AssertionSuccess();
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    failure << "ended in " << fault << ", expected " << expected;
+    if (returned) failure << "; returned " << *returned;
+    return failure;
 }
 
 // True when value, rounded to as many significant digits as the reference is

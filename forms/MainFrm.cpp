@@ -349,8 +349,11 @@ void TMainForm::Calc_0_ButtonClick()
         else
             calculator.SetLengthAndPitch(length, GetPitch_0());
         const double inductance = calculator.Calculate();
+        // The text first: an inductance too large to show in the chosen unit
+        // overflows there, and must then leave the kept result as it was.
+        const QString text = GetInductanceText_0(inductance);
         LastInductance_0 = inductance;
-        ui.Inductance_0_Edit->setText(GetInductanceText_0(inductance));
+        ui.Inductance_0_Edit->setText(text);
     });
 }
 
@@ -366,8 +369,11 @@ void TMainForm::Calc_1_ButtonClick()
         else
             calculator.SetLengthAndPitch(length, GetPitch_1());
         const double inductance = calculator.Calculate();
+        // The text first: an inductance too large to show in the chosen unit
+        // overflows there, and must then leave the kept result as it was.
+        const QString text = GetInductanceText_1(inductance);
         LastInductance_1 = inductance;
-        ui.Inductance_1_Edit->setText(GetInductanceText_1(inductance));
+        ui.Inductance_1_Edit->setText(text);
     });
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "../support/CoilChecks.h"
 #include "../support/NumericChecks.h"
 #include "KaInductanceCalculator.h"
 
@@ -166,18 +167,9 @@ TEST(SolenoidInductance, FollowsTheSignsAndScalesOfItsInputs)
     EXPECT_NEAR(InductanceOf(10 * r, 10 * l, n), 10 * base, 10 * base * 1e-14);
 }
 
-struct FailureCase {
-    const char* name;
-    double radius;
-    double length;
-    std::optional<double> turns;  // otherwise set up by pitch
-    double pitch;
-    Fault fault;
-};
-
 TEST(SolenoidInductance, DegenerateCoilsEndInTheirFault)
 {
-    const FailureCase cases[] = {
+    ExpectFaults(&Calculator::SetRadius, {
         {"length 0", 0.01, 0, 10, 0, Fault::ZeroDivide},
         {"modulus rounds to 1", 0.0475, 1e-9, 10, 0, Fault::ZeroDivide},
         {"radius 0 and length 0", 0, 0, 10, 0, Fault::InvalidOp},
@@ -185,19 +177,7 @@ TEST(SolenoidInductance, DegenerateCoilsEndInTheirFault)
         {"radius nearly 0, length 0, no turns", 1e-17, 0, 0, 0, Fault::InvalidOp},
         {"pitch 0", 0.01, 0.02, std::nullopt, 0, Fault::ZeroDivide},
         {"pitch 0 and length 0", 0.01, 0, std::nullopt, 0, Fault::InvalidOp},
-    };
-    for (const FailureCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_TRUE(EndsInFault(c.fault, [&] {
-            Calculator calculator;
-            calculator.SetRadius(c.radius);
-            if (c.turns)
-                calculator.SetLengthAndTurns(c.length, *c.turns);
-            else
-                calculator.SetLengthAndPitch(c.length, c.pitch);
-            return calculator.Calculate();
-        }));
-    }
+    });
 }
 
 TEST(SolenoidInductance, CalculationBeforeSetUpIsAnInvalidOperation)

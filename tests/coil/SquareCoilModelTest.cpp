@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "../support/CoilChecks.h"
 #include "../support/NumericChecks.h"
 #include "KaInductanceCalculator_Square.h"
 
@@ -121,36 +122,15 @@ TEST(SquareCoilInductance, BothDimensionsNegativeGiveANegativeInductance)
     EXPECT_EQ(InductanceOf(-0.01, -0.02, 10), -InductanceOf(0.01, 0.02, 10));
 }
 
-struct FailureCase {
-    const char* name;
-    double side;
-    double length;
-    std::optional<double> turns;  // otherwise set up by pitch
-    double pitch;
-    Fault fault;
-};
-
 TEST(SquareCoilInductance, DegenerateCoilsEndInTheirFault)
 {
-    const FailureCase cases[] = {
+    ExpectFaults(&Calculator::SetSide, {
         {"side 0", 0, 0.02, 10, 0, Fault::ZeroDivide},
         {"side 0 and length 0", 0, 0, 10, 0, Fault::InvalidOp},
         {"length 0", 0.01, 0, 10, 0, Fault::InvalidOp},
         {"pitch 0", 0.01, 0.02, std::nullopt, 0, Fault::ZeroDivide},
         {"pitch 0 and length 0", 0.01, 0, std::nullopt, 0, Fault::InvalidOp},
-    };
-    for (const FailureCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_TRUE(EndsInFault(c.fault, [&] {
-            Calculator calculator;
-            calculator.SetSide(c.side);
-            if (c.turns)
-                calculator.SetLengthAndTurns(c.length, *c.turns);
-            else
-                calculator.SetLengthAndPitch(c.length, c.pitch);
-            return calculator.Calculate();
-        }));
-    }
+    });
 }
 
 TEST(SquareCoilInductance, CalculationBeforeSetUpIsAnInvalidOperation)

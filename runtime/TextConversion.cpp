@@ -82,6 +82,20 @@ private:
     int saved_;
 };
 
+// Lets the C library format in the "C" locale on this thread: the window
+// system sets the process locale from the user's settings, whose separator
+// can be several bytes long and would shift the digits read back below.
+class ClassicLocaleScope {
+public:
+    ClassicLocaleScope() : saved_(uselocale(ClassicLocale())) {}
+    ~ClassicLocaleScope() { uselocale(saved_); }
+    ClassicLocaleScope(const ClassicLocaleScope&) = delete;
+    ClassicLocaleScope& operator=(const ClassicLocaleScope&) = delete;
+
+private:
+    locale_t saved_;
+};
+
 std::u16string Ascii(const char* text)
 {
     std::u16string result;
@@ -198,6 +212,7 @@ std::u16string FloatToStr(long double value)
     char buffer[64];
     {
         const RoundingModeScope towardZero(FE_TOWARDZERO);
+        const ClassicLocaleScope classic;
         std::snprintf(buffer, sizeof buffer, "%.15Le", fabsl(value));
     }
     // Encodings that the processor refuses as operands print as "nan".

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -355,6 +356,26 @@ TEST_F(SystemSeparator, FollowsTheUserLocale)
     EXPECT_EQ(comma, u',');
     EXPECT_EQ(arabic, u'\u066B');
     EXPECT_EQ(twoCharacters, u'.');
+}
+
+// The window system sets the C library's locale from the user's settings; the
+// written digits must not move where that locale's separator takes two bytes.
+TEST_F(SystemSeparator, FloatToStrDoesNotDependOnTheCLibrarysLocale)
+{
+    const std::filesystem::path directory =
+        std::filesystem::temp_directory_path() / ("spirelo-c-locale-" + std::to_string(getpid()));
+    std::filesystem::create_directories(directory);
+    setenv("LOCPATH", directory.c_str(), 1);
+    const bool set = BuildLocale(directory, "ar_XX", "<U066B>") &&
+                     std::setlocale(LC_NUMERIC, "ar_XX.UTF-8") != nullptr;
+    const std::u16string twoThirds = FloatToStr(2.0 / 3);
+    const std::u16string large = FloatToStr(1.5e20);
+    std::setlocale(LC_NUMERIC, "C");
+    unsetenv("LOCPATH");
+    std::filesystem::remove_all(directory);
+    if (!set) GTEST_SKIP() << "localedef or its UTF-8 character map is not installed";
+    EXPECT_EQ(Narrow(twoThirds), "0.666666666666667");
+    EXPECT_EQ(Narrow(large), "1.5E20");
 }
 
 }  // namespace

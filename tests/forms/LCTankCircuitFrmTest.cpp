@@ -163,6 +163,9 @@ TEST_F(LCTankCircuitWindow, HasItsCaptionAndFixedSize)
     EXPECT_EQ(form.parentWidget(), &owner);
     EXPECT_EQ(form.PageControl(), Find<QTabWidget>(QStringLiteral("PageControl1")));
     EXPECT_EQ(form.PageControl()->count(), 3);
+    // The three tab buttons fit side by side, the last one with its border.
+    const QTabBar* buttons = form.PageControl()->tabBar();
+    EXPECT_LE(buttons->tabRect(2).right(), buttons->width() - 1);
 }
 
 TEST_F(LCTankCircuitWindow, EachTabHoldsItsRowsButtonAndUnitLists)

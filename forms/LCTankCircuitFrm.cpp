@@ -25,6 +25,7 @@ TLCTankCircuitForm::TLCTankCircuitForm(QWidget* owner) : QWidget(owner, Qt::Wind
     FillUnitList(ui.InductanceUnit_2_ComboBox, UnitKind::Inductance);
 
     SetKeyboardOrder();
+    IgnoreUnusedAltLetters(this);
 
     // Connected after the lists are filled, so that filling shows nothing.
     ConnectHandler(ui.Calc_0_Button, &QPushButton::clicked, this,

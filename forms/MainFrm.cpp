@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -123,9 +124,10 @@ protected:
         const auto& key = *static_cast<QKeyEvent*>(event);
         QWidget* const control = ControlFor(key);
         if (!control) {
-            // An Alt+letter that no control and no menu takes types nothing.
+            // An Alt+letter that no control and no menu takes types nothing
+            // and picks no entry of a list.
             if (event->type() == QEvent::KeyPress && IsAltLetter(key) &&
-                qobject_cast<QLineEdit*>(watched))
+                (qobject_cast<QLineEdit*>(watched) || qobject_cast<QComboBox*>(watched)))
                 return true;
             return QObject::eventFilter(watched, event);
         }

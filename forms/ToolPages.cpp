@@ -304,6 +304,7 @@ TToolWindow::TToolWindow(QWidget* owner) : QWidget(owner, Qt::Window) {}
 void TToolWindow::SetUpPages(QTabWidget* pageControl, const ToolPageTexts& texts)
 {
     pages_ = BuildToolPages(pageControl, texts);
+    IgnoreUnusedAltLetters(this);
     MakeFixedWindow(this, QSize(361, 411));
 
     ConnectHandler(pages_[0].Calc, &QPushButton::clicked, this, &TToolWindow::Calc_0_ButtonClick);

@@ -1,6 +1,9 @@
 #include "WindowFrame.h"
 
+#include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 #include <QWindowStateChangeEvent>
@@ -31,7 +34,34 @@ private:
     QWidget* window_;
 };
 
+// Accelerators are matched before a key press is delivered, so a press that
+// arrives here belongs to no accelerator.
+class UnusedAltLetters : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto& key = *static_cast<QKeyEvent*>(event);
+            const Qt::KeyboardModifiers modifiers =
+                key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+            if (modifiers == Qt::AltModifier && !key.text().isEmpty() && key.text().front().isPrint())
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
+
+void IgnoreUnusedAltLetters(QWidget* window)
+{
+    auto* filter = new UnusedAltLetters(window);
+    for (QLineEdit* field : window->findChildren<QLineEdit*>()) field->installEventFilter(filter);
+    for (QComboBox* list : window->findChildren<QComboBox*>()) list->installEventFilter(filter);
+}
 
 void MakeFixedWindow(QWidget* window, QSize size)
 {

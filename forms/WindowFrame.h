@@ -9,3 +9,7 @@
 class QWidget;
 
 void MakeFixedWindow(QWidget* window, QSize size);
+
+// An Alt+letter that no accelerator of the window takes types nothing into a
+// field and picks no entry of a list, where a plain letter would.
+void IgnoreUnusedAltLetters(QWidget* window);

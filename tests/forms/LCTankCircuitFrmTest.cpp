@@ -516,6 +516,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Accelerator{2, Qt::Key_F, "Frequency_2_Edit"},
                       Accelerator{2, Qt::Key_I, "Inductance_2_Edit"}));
 
+TEST_F(LCTankCircuitWindow, AnAltLetterThatNoControlTakesDoesNothing)
+{
+    QLineEdit* field = Field(QStringLiteral("Inductance_0_Edit"));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_M, Qt::AltModifier);
+    EXPECT_TRUE(field->text().isEmpty());
+    QComboBox* unit = List(QStringLiteral("InductanceUnit_0_ComboBox"));
+    unit->setFocus();
+    QTest::keyClick(unit, Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(unit->currentIndex(), 1);
+}
+
 TEST_F(LCTankCircuitWindow, AltCCalculatesOnTheFirstTab)
 {
     Type(QStringLiteral("Inductance_0_Edit"), QStringLiteral("1"));

@@ -277,6 +277,11 @@ TEST_F(MainWindowTest, UnitAndInductanceLabelsShowTheirLetterButDoNothing)
         EXPECT_EQ(QApplication::focusWidget(), Edit("Length_0_Edit"));
         EXPECT_TRUE(Text("Length_0_Edit").isEmpty());
     }
+    // Nor does an unused letter pick an entry of the list that has the focus.
+    auto* unit = Find<QComboBox>("Unit_0_ComboBox");
+    unit->setFocus();
+    PressAlt(Qt::Key_N);
+    EXPECT_EQ(unit->currentText(), "\u03BCH");
 }
 
 TEST_F(MainWindowTest, TabMovesThroughTheControlsInTheirOrder)

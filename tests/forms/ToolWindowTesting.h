@@ -337,8 +337,14 @@ protected:
     {
         Open(0);
         Edit("Length_0_Edit")->setFocus();
-        QTest::keyClick(window, Qt::Key_U, Qt::AltModifier);
+        QTest::keyClick(Edit("Length_0_Edit"), Qt::Key_U, Qt::AltModifier);
         EXPECT_EQ(QApplication::focusWidget(), Edit("Length_0_Edit"));
+        // Nor does an unused letter type into the field or pick an entry of the list.
+        EXPECT_TRUE(Edit("Length_0_Edit")->text().isEmpty());
+        QComboBox* unit = Find<QComboBox>("Unit_0_ComboBox");
+        unit->setFocus();
+        QTest::keyClick(unit, Qt::Key_N, Qt::AltModifier);
+        EXPECT_EQ(unit->currentIndex(), 1);
 
         int unitCaptions = 0;
         for (QLabel* label : window->template findChildren<QLabel*>()) {

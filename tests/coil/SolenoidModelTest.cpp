@@ -53,6 +53,19 @@ TEST(NagaokaCoefficient, GivesTheReferenceValuesWhateverTheSize)
     }
 }
 
+// To the last bit: k rounded to double before the bracket, k² formed as k × k,
+// π × 3 first, the area rounded to double, the product taken in the stated
+// order. The ten published digits cannot tell these apart.
+TEST(NagaokaCoefficient, FollowsTheStatedStepsToTheLastBit)
+{
+    const struct {
+        double ratio, nagaoka;
+    } cases[] = {{0.1, 0.20332351750584968}, {1, 0.68842260732037674}, {1000, 0.99957571197704043}};
+    for (const auto& c : cases) EXPECT_EQ(NagaokaOf(0.5, c.ratio), c.nagaoka) << "l/2r = " << c.ratio;
+    EXPECT_EQ(InductanceOf(0.01, 0.02, 10), 1.3588917590037203e-06);
+    EXPECT_EQ(InductanceOf(0.005, 0.05, 25), 1.1351188341764864e-06);
+}
+
 TEST(NagaokaCoefficient, ModulusIsLeftInExtendedPrecision)
 {
     Coefficient coefficient;

@@ -49,6 +49,21 @@ TEST(SquareCoefficient, GivesTheReferenceValuesWhateverTheSize)
     }
 }
 
+// To the last bit: x, s1 and s2 rounded to double, Q multiplied by
+// 0.3333333333333333, the sum of the terms multiplied by 2 ÷ π, the side
+// squared rounded to double. The ten published digits cannot tell these apart.
+TEST(SquareCoefficient, FollowsTheStatedStepsToTheLastBit)
+{
+    const struct {
+        double ratio, coefficient;
+    } cases[] = {
+        {0.1, 0.19492236635911939}, {0.5, 0.50407796202547517}, {2, 0.80168384721116226},
+        {10, 0.95426880761290467},  {1000, 0.99952695815058501},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CoefficientOf(1, c.ratio), c.coefficient) << "l/a = " << c.ratio;
+    EXPECT_EQ(InductanceOf(0.01, 0.02, 10), 5.0371281698003792e-07);
+}
+
 TEST(SquareCoefficient, IsTwoThirdsForACubicCoil)
 {
     EXPECT_NEAR(CoefficientOf(0.02, 0.02), 2.0 / 3.0, 1e-15);

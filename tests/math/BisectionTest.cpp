@@ -191,6 +191,27 @@ TEST(Bisection, WidthTestsEndTheSearchNextToTheRoot)
     }
 }
 
+TEST(Bisection, RelativeWidthIsMeasuredAgainstTheSecondEnd)
+{
+    // The sign changes at 2^20, and the end that moves creeps up to it from
+    // below, where the spacing of doubles is half that above: |x1|·ε and
+    // |x2|·ε then stop the search one trial apart.
+    const double top = 0x1p20;
+    const auto f = [&](double x) { return x < top ? -1.0 : 1.0; };
+    const struct {
+        double x1, x2, result;
+        int trials;
+    } cases[] = {
+        {0.0, top, top - 0x1p-33, 53},
+        {top, 0.0, top, 54},
+    };
+    for (const auto& c : cases) {
+        TracedRun run;
+        EXPECT_EQ(run.Solve(f, c.x1, c.x2), c.result) << c.x1 << ", " << c.x2;
+        EXPECT_EQ(run.trialCount, c.trials) << c.x1 << ", " << c.x2;
+    }
+}
+
 TEST(Bisection, FaultOfTheFunctionPassesOutUnchanged)
 {
     TracedRun run;

@@ -39,6 +39,25 @@ TEST(CompleteEllipticIntegral, GivesTheReferenceValues)
     }
 }
 
+// To the last bit: the step rounded to double, the points j·h + 0, the
+// product sin θ × k squared, and the panels weighted by h × 0.3333333333333333
+// with the sum rounded after each one. Twelve digits cannot tell these apart.
+TEST(CompleteEllipticIntegral, FollowsTheStatedStepsToTheLastBit)
+{
+    const struct {
+        double k, K, E;
+    } cases[] = {
+        {0.5, 1.6857503548125956, 1.4674622093394272},
+        {0.9, 2.2805491384227703, 1.171697052781614},
+        {0.999, 4.4955605628046156, 1.0039944184149625},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("k = " + std::to_string(c.k));
+        EXPECT_EQ(FirstKind().Calculate(c.k, 100), c.K);
+        EXPECT_EQ(SecondKind().Calculate(c.k, 100), c.E);
+    }
+}
+
 TEST(CompleteEllipticIntegral, OneObjectServesManyModuli)
 {
     FirstKind first;

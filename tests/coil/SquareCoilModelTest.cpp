@@ -51,7 +51,8 @@ TEST(SquareCoefficient, GivesTheReferenceValuesWhateverTheSize)
 
 // To the last bit: x, s1 and s2 rounded to double, Q multiplied by
 // 0.3333333333333333, the sum of the terms multiplied by 2 ÷ π, the side
-// squared rounded to double. The ten published digits cannot tell these apart.
+// squared rounded to double (which the 7 mm coil shows). The ten published
+// digits cannot tell these apart.
 TEST(SquareCoefficient, FollowsTheStatedStepsToTheLastBit)
 {
     const struct {
@@ -62,6 +63,7 @@ TEST(SquareCoefficient, FollowsTheStatedStepsToTheLastBit)
     };
     for (const auto& c : cases) EXPECT_EQ(CoefficientOf(1, c.ratio), c.coefficient) << "l/a = " << c.ratio;
     EXPECT_EQ(InductanceOf(0.01, 0.02, 10), 5.0371281698003792e-07);
+    EXPECT_EQ(InductanceOf(0.007, 0.01, 10), 4.5652487166647057e-07);
 }
 
 TEST(SquareCoefficient, IsTwoThirdsForACubicCoil)

@@ -114,9 +114,36 @@ TEST(Bisection, SearchesEitherOrderOfTheBracket)
 
 TEST(Bisection, MidpointWithinEpsilonEndsTheSearch)
 {
-    TracedRun run;
-    EXPECT_EQ(run.Solve([](double x) { return x - 0.5 + 1e-17; }, 0.0, 1.0), 0.5);
-    EXPECT_EQ(run.trialCount, 1);
+    // The value at the first midpoint, 0.5; ε itself is still "within".
+    const struct {
+        double value;
+        bool ends;
+    } cases[] = {
+        {1e-17, true}, {KaEpsilon, true}, {-KaEpsilon, true}, {std::nextafter(KaEpsilon, 1.0), false},
+    };
+    for (const auto& c : cases) {
+        TracedRun run;
+        const double result = run.Solve([&](double x) { return x == 0.5 ? c.value : x - 0.25; }, 0.0, 1.0);
+        EXPECT_EQ(run.trialCount == 1, c.ends) << c.value;
+        if (c.ends) {
+            EXPECT_EQ(result, 0.5) << c.value;
+        }
+    }
+}
+
+TEST(Bisection, BracketOfExactlyEpsilonEndsTheSearch)
+{
+    // The sign changes inside (0, ε); the midpoint of [0, ε] is the last one.
+    const auto f = [](double x) { return x < 0.6 * KaEpsilon ? -1.0 : 1.0; };
+    const struct {
+        double x2;
+        int trials;
+    } cases[] = {{KaEpsilon, 1}, {2 * KaEpsilon, 2}};
+    for (const auto& c : cases) {
+        TracedRun run;
+        EXPECT_EQ(run.Solve(f, 0.0, c.x2), KaEpsilon / 2) << c.x2;
+        EXPECT_EQ(run.trialCount, c.trials) << c.x2;
+    }
 }
 
 TEST(Bisection, NaNAtAMidpointEndsTheSearchQuietly)

@@ -9,8 +9,8 @@ seconds="${1:-45}"
 out=build-fuzz
 mkdir -p "$out/corpus"
 
-sources=(fuzz/TextConversionFuzz.cpp runtime/TextConversion.cpp runtime/TextConversion.h
-  runtime/FloatingPoint.cpp runtime/FloatingPoint.h runtime/Exceptions.h)
+sources=(fuzz/TextConversionFuzz.cpp core/TextConversion.cpp core/TextConversion.h
+  core/FloatingPoint.cpp core/FloatingPoint.h core/Exceptions.h)
 stale=0
 for source in "${sources[@]}"; do
   [ "$source" -nt "$out/text_conversion_fuzz" ] && stale=1
@@ -18,7 +18,7 @@ done
 [ -x "$out/text_conversion_fuzz" ] || stale=1
 [ "$stale" -eq 0 ] || clang++ -std=c++20 -O1 -g -ffp-contract=off -Wall -Wextra -Wpedantic \
   -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -Iruntime fuzz/TextConversionFuzz.cpp runtime/TextConversion.cpp runtime/FloatingPoint.cpp \
+  -Icore fuzz/TextConversionFuzz.cpp core/TextConversion.cpp core/FloatingPoint.cpp \
   -o "$out/text_conversion_fuzz"
 
 # A few seeds: byte 0 picks the conversion (0 real, 1 whole number, 2 extended

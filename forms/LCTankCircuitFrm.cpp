@@ -6,7 +6,7 @@
 #include <QShowEvent>
 
 #include "ErrorReport.h"
-#include "KaBase.h"
+#include "KaLCTank.h"
 #include "WindowFrame.h"
 
 TLCTankCircuitForm::TLCTankCircuitForm(QWidget* owner) : QWidget(owner, Qt::Window)
@@ -106,9 +106,8 @@ void TLCTankCircuitForm::Calc_0_ButtonClick()
     const double capacitance =
         ReadCapacitance(ui.Capacitance_0_Edit, ui.CapacitanceUnit_0_ComboBox);
     // A negative L × C gives a quiet NaN from the square root, shown as "NAN".
-    const Extended frequency =
-        Extended(1) / (Sqrt(Extended(inductance) * capacitance) * (Extended(KaPi) * 2));
-    ShowResult(LastFrequency, frequency.ToDouble(), ui.Frequency_0_Edit,
+    const double frequency = KaResonantFrequency(inductance, capacitance);
+    ShowResult(LastFrequency, frequency, ui.Frequency_0_Edit,
                ui.FrequencyUnit_0_ComboBox, UnitKind::Frequency);
 }
 
@@ -116,9 +115,8 @@ void TLCTankCircuitForm::Calc_1_ButtonClick()
 {
     const double frequency = ReadFrequency(ui.Frequency_1_Edit, ui.FrequencyUnit_1_ComboBox);
     const double inductance = ReadInductance(ui.Inductance_1_Edit, ui.InductanceUnit_1_ComboBox);
-    const Extended capacitance =
-        Extended(1) / (Extended(KaPi) * 4 * KaPi * frequency * frequency * inductance);
-    ShowResult(LastCapacitance, capacitance.ToDouble(), ui.Capacitance_1_Edit,
+    const double capacitance = KaResonantCapacitance(frequency, inductance);
+    ShowResult(LastCapacitance, capacitance, ui.Capacitance_1_Edit,
                ui.CapacitanceUnit_1_ComboBox, UnitKind::Capacitance);
 }
 
@@ -127,9 +125,8 @@ void TLCTankCircuitForm::Calc_2_ButtonClick()
     const double frequency = ReadFrequency(ui.Frequency_2_Edit, ui.FrequencyUnit_2_ComboBox);
     const double capacitance =
         ReadCapacitance(ui.Capacitance_2_Edit, ui.CapacitanceUnit_2_ComboBox);
-    const Extended inductance =
-        Extended(1) / (Extended(KaPi) * 4 * KaPi * frequency * frequency * capacitance);
-    ShowResult(LastInductance, inductance.ToDouble(), ui.Inductance_2_Edit,
+    const double inductance = KaResonantInductance(frequency, capacitance);
+    ShowResult(LastInductance, inductance, ui.Inductance_2_Edit,
                ui.InductanceUnit_2_ComboBox, UnitKind::Inductance);
 }
 

@@ -2,27 +2,23 @@
 // The rules that every window follows to read its fields, to convert units and
 // to write results, and the error report of the calculate handlers.
 
-#include <stdexcept>
+#include <optional>
+#include <string>
 
 #include <QString>
 
 #include "Exceptions.h"
+#include "FieldText.h"
 #include "FloatingPoint.h"
 #include "MessageBox.h"
+#include "Reports.h"
 
 class QComboBox;
 class QLineEdit;
 
-// The three unit lists. Entry order and factors are the same in every window.
-enum class UnitKind { Inductance, Capacitance, Frequency };
-
 // Fills a drop-down list (no typing) with the kind's three entries and
 // selects the initial one ("μH", "pF", "kHz").
 void FillUnitList(QComboBox* list, UnitKind kind);
-
-// Typed value × input factor gives SI; SI × display factor gives the shown value.
-double InputFactor(UnitKind kind, int index);
-double DisplayFactor(UnitKind kind, int index);
 
 // The text of a field as a real number (StrToFloat); EConvertError if it is not one.
 Extended ReadReal(const QLineEdit* field);
@@ -51,9 +47,9 @@ void RunCalculation(Body&& body)
 {
     try {
         body();
-    } catch (const std::exception& error) {
-        ShowErrorMessage(QString::fromUtf8(error.what()));
-    } catch (const EConvertError&) {
-        ShowErrorMessage(InvalidInputMessage);
+    } catch (...) {
+        const std::optional<std::u16string> message = reports::OfCalculation(std::current_exception());
+        if (!message) throw;
+        ShowErrorMessage(QString::fromStdU16String(*message));
     }
 }

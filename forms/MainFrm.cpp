@@ -21,6 +21,7 @@
 #include "KaBase.h"
 #include "KaInductanceCalculator.h"
 #include "KaInductanceCalculator_Square.h"
+#include "KaPitchRule.h"
 #include "LCTankCircuitFrm.h"
 #include "ToolFrm.h"
 #include "ToolSquareFrm.h"
@@ -84,9 +85,7 @@ void FitLabelToText(QLabel* label, bool keepRightEdge)
 
 double ReadPitch(const QLineEdit* field)
 {
-    const double pitch = ReadMillimetres(field);
-    if (NearlyEqual(pitch, 0.0)) throw std::range_error("ピッチは 0 を指定できません。");
-    return pitch;
+    return KaRefuseZeroPitch(ReadMillimetres(field));
 }
 
 void BringToFront(QWidget* window)

@@ -1,0 +1,15 @@
+#pragma once
+// The forward calculation refuses a winding pitch of nearly 0 before any
+// model runs, with a message of its own rather than a division by zero.
+
+#include <stdexcept>
+
+#include "KaBase.h"
+
+// The pitch in metres, unchanged; std::range_error when it is within ε of 0.
+// Negative pitches pass.
+inline double KaRefuseZeroPitch(double pitch)
+{
+    if (NearlyEqual(pitch, 0.0)) throw std::range_error("ピッチは 0 を指定できません。");
+    return pitch;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// What the text of a field means in SI units, and what a result field shows.
+// Every front end reads and writes by these rules: the windows, through their
+// edit fields, and spirelo-calc, through its options.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "FloatingPoint.h"
+
+// The three unit lists. Entry order and factors are the same everywhere.
+enum class UnitKind { Inductance, Capacitance, Frequency };
+
+struct UnitEntry {
+    const char16_t* text;  // as the window's list shows it ("μH", " Hz")
+    double inputFactor;    // typed value × input factor gives SI
+    double displayFactor;  // SI × display factor gives the shown value
+};
+
+struct UnitList {
+    std::array<UnitEntry, 3> entries;
+    int initialIndex;  // "μH", "pF", "kHz"
+};
+
+const UnitList& UnitsOf(UnitKind kind);
+
+// A list always has an entry selected: an index outside it means the initial one.
+double InputFactor(UnitKind kind, int index);
+double DisplayFactor(UnitKind kind, int index);
+
+namespace fieldtext {
+
+// A real number (StrToFloat); EConvertError if the text is not one.
+Extended Real(std::u16string_view text);
+// A whole number (StrToInt), converted exactly.
+double WholeNumber(std::u16string_view text);
+// A length in millimetres, in metres.
+double Millimetres(std::u16string_view text);
+// A diameter in millimetres, as a radius in metres.
+double DiameterAsRadius(std::u16string_view text);
+// A value in the given entry of its unit list, in SI.
+double WithUnit(std::u16string_view text, UnitKind kind, int index);
+
+// value × factor, rounded to double, written with FloatToStr.
+std::u16string Result(Extended value, double factor);
+// An SI value in the given entry of its unit list.
+std::u16string Result(double si, UnitKind kind, int index);
+
+}  // namespace fieldtext

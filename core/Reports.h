@@ -1,0 +1,34 @@
+#pragma once
+// The texts with which the program reports a failed calculation. Both front
+// ends show these: the windows in a message box, spirelo-calc on stderr.
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Exceptions.h"
+
+namespace reports {
+
+// What the calculate handlers of the main window and of the tool windows show
+// for a conversion error, whichever field it came from.
+inline constexpr std::u16string_view InvalidInput =
+    u"入力項目に有効な数値以外が入力されているか、何も入力されていない欄があります。";
+
+// The message of an error of the program's own family, with a full stop
+// appended when the message is not empty and its last character's code is
+// greater than that of ".".
+std::u16string Standard(const Exception& error);
+
+// What the event loop shows for an error that escaped a handler: the standard
+// report for the program's own family, a generic text for anything else.
+std::u16string OfEventLoop(std::exception_ptr error);
+
+// What a calculate handler of the main window or of a tool window shows
+// itself: a standard exception's own message, or the invalid-input message for
+// a conversion error. Nothing for any other error, which goes on to the event
+// loop (floating-point faults above all).
+std::optional<std::u16string> OfCalculation(std::exception_ptr error);
+
+}  // namespace reports

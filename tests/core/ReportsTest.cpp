@@ -1,0 +1,60 @@
+// The report texts shared by the windows and the command line, and the UTF-8
+// conversion that carries them.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "Reports.h"
+#include "Utf8.h"
+
+namespace {
+
+TEST(Reports, StandardReportAppendsAFullStopAfterACharacterAboveIt)
+{
+    const struct {
+        std::u16string message, shown;
+    } cases[] = {
+        {u"0 による浮動小数点数除算", u"0 による浮動小数点数除算."},
+        {u"ends with a full stop.", u"ends with a full stop."},
+        {u"ends with a comma,", u"ends with a comma,"},  // ',' is below '.'
+        {u"ends with a slash/", u"ends with a slash/."},
+        {u"", u""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(reports::Standard(Exception(c.message)), c.shown);
+}
+
+TEST(Reports, CalculationHandlersShowTheirOwnTwoKindsAndPassTheRestOn)
+{
+    using reports::OfCalculation;
+    EXPECT_EQ(OfCalculation(std::make_exception_ptr(std::range_error("ピッチは 0 を指定できません。"))),
+              u"ピッチは 0 を指定できません。");
+    EXPECT_EQ(OfCalculation(std::make_exception_ptr(EConvertError(u"'x' は浮動小数点数ではありません"))),
+              u"入力項目に有効な数値以外が入力されているか、何も入力されていない欄があります。");
+    EXPECT_EQ(OfCalculation(std::make_exception_ptr(EZeroDivide())), std::nullopt);
+    EXPECT_EQ(OfCalculation(std::make_exception_ptr(42)), std::nullopt);
+}
+
+TEST(Reports, TheEventLoopReportsEveryError)
+{
+    using reports::OfEventLoop;
+    EXPECT_EQ(OfEventLoop(std::make_exception_ptr(EConvertError(u"'' は浮動小数点数ではありません"))),
+              u"'' は浮動小数点数ではありません.");
+    EXPECT_EQ(OfEventLoop(std::make_exception_ptr(EOverflow())), u"浮動小数点数のオーバーフロー.");
+    EXPECT_EQ(OfEventLoop(std::make_exception_ptr(std::logic_error("detail"))),
+              u"予期しないエラーが発生しました。\ndetail");
+    EXPECT_EQ(OfEventLoop(std::make_exception_ptr(42)), u"予期しないエラーが発生しました。");
+}
+
+TEST(Utf8, RoundTripsEveryPlaneAndReplacesBrokenSequences)
+{
+    const std::u16string text = u"μH 入力 \U0001F600 a";
+    EXPECT_EQ(FromUtf8(ToUtf8(text)), text);
+    EXPECT_EQ(ToUtf8(u"\u03BCH"), "\xCE\xBCH");
+    EXPECT_EQ(FromUtf8("a\xFF" "b"), u"a\uFFFDb");
+    EXPECT_EQ(FromUtf8("\xE3\x81"), u"\uFFFD\uFFFD");         // cut short
+    EXPECT_EQ(FromUtf8("\xC0\xAF"), u"\uFFFD\uFFFD");         // overlong
+    EXPECT_EQ(FromUtf8("\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD");  // a surrogate
+    EXPECT_EQ(ToUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#pragma once
+// The round solenoid's inductance with the Nagaoka coefficient coming from a
+// function of radius and length that the caller chooses: the exact
+// coefficient from Boost.Math's complete elliptic integrals, or the windows'
+// own coefficient (TKaNagaokaCoefficient) remembered across the rows of a
+// table. The rest of the calculation is TKaInductanceCalculator's, step by
+// step, so that the windows' coefficient gives its results to the last bit.
+
+#include <boost/math/constants/constants.hpp>
+#include <boost/math/special_functions/ellint_1.hpp>
+#include <boost/math/special_functions/ellint_2.hpp>
+#include <boost/multiprecision/cpp_bin_float.hpp>
+
+#include "FloatingPoint.h"
+#include "KaBase.h"
+
+// K_N = 4 / (3π k') · ((k'² / k²) (K(k) − E(k)) + E(k) − k), with
+// k² = 1 / (1 + q²), k'² = q² / (1 + q²) and q = l / 2r, in 50 digits: for a
+// short coil E(k) − k cancels most of the digits that K and E carry, and the
+// 19 digits of the extended format would leave fewer than a double needs.
+// A coil without cross-section has the coefficient 1; a coil without length
+// has k = 1, where K(k) has its pole, and divides by zero.
+inline double KaExactNagaokaCoefficient(double radius, double length)
+{
+    using Float50 = boost::multiprecision::cpp_bin_float_50;
+    if (radius == 0) return 1;
+    const Float50 q = Float50(length) / (2 * Float50(radius));
+    const Float50 q2 = q * q;
+    if (q2 == 0) fpfault::RaiseZeroDivide();
+    const Float50 k2 = 1 / (1 + q2);
+    const Float50 kp2 = q2 / (1 + q2);
+    const Float50 k = sqrt(k2);
+    const Float50 K = boost::math::ellint_1(k);
+    const Float50 E = boost::math::ellint_2(k);
+    const Float50 pi = boost::math::constants::pi<Float50>();
+    return static_cast<double>(4 / (3 * pi * sqrt(kp2)) * ((kp2 / k2) * (K - E) + E - k));
+}
+
+struct KaExactNagaoka {
+    double operator()(double radius, double length) const
+    {
+        return KaExactNagaokaCoefficient(radius, length);
+    }
+};
+
+// Coefficient: double(double radius, double length), in metres.
+template <typename T, class Coefficient>
+class TKaSolenoidInductance {
+public:
+    explicit TKaSolenoidInductance(Coefficient coefficient = {})
+        : coefficient(coefficient), permeability(Extended(KaMu0).ToDouble())
+    {
+    }
+
+    virtual ~TKaSolenoidInductance() = default;
+
+    virtual void SetRadius(T r) { radius = r; }
+
+    virtual void SetLengthAndTurns(T l, T n)
+    {
+        length = l;
+        turns = n;
+    }
+
+    virtual void SetLengthAndPitch(T l, T p)
+    {
+        length = l;
+        turns = (Extended(l) / Extended(p)).ToDouble();
+    }
+
+    virtual T Calculate()
+    {
+        const T nagaoka = coefficient(radius, length);
+        const T area = ((Extended(KaPi) * Extended(radius)) * Extended(radius)).ToDouble();
+        const Extended inductance =
+            ((((Extended(nagaoka) * Extended(permeability)) * Extended(turns)) * Extended(turns)) *
+             Extended(area)) /
+            Extended(length);
+        return inductance.ToDouble();
+    }
+
+private:
+    Coefficient coefficient;
+    T permeability;
+    T radius{};
+    T length{};
+    T turns{};
+};
+
+template <typename T>
+using TKaExactInductanceCalculator = TKaSolenoidInductance<T, KaExactNagaoka>;

@@ -1,0 +1,46 @@
+#pragma once
+// Runs spirelo-calc in the test's own process, as the program's main does,
+// and keeps what it wrote to each stream.
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "SpireloCalc.h"
+
+namespace clitest {
+
+struct CalcRun {
+    int status;
+    std::string out, err;
+};
+
+inline CalcRun Calc(const std::vector<std::string>& arguments)
+{
+    std::ostringstream out, err;
+    const int status = RunSpireloCalc(arguments, out, err);
+    return {status, out.str(), err.str()};
+}
+
+inline std::string Line(const std::string& text) { return text + "\n"; }
+
+// Readable failures: the command line that ran.
+inline std::string Joined(const std::vector<std::string>& arguments)
+{
+    std::string line = "spirelo-calc";
+    for (const std::string& argument : arguments) line += " '" + argument + "'";
+    return line;
+}
+
+inline const std::string InvalidInput =
+    "入力項目に有効な数値以外が入力されているか、何も入力されていない欄があります。";
+inline const std::string ZeroPitch = "ピッチは 0 を指定できません。";
+inline const std::string SameSign =
+    "KaMath: TKaBisection<T>::bisection: function(initial_x1) and function(initial_x2) are same sign";
+inline const std::string ZeroDivide = "0 による浮動小数点数除算.";
+inline const std::string InvalidOperation = "不正な浮動小数点数演算命令.";
+inline const std::string Overflow = "浮動小数点数のオーバーフロー.";
+
+}  // namespace clitest

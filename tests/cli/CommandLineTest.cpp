@@ -1,0 +1,196 @@
+// The command line around the calculations: usage errors, help, design
+// tables in their three formats, --exact, and the real program.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sys/wait.h>
+
+#include "CliTesting.h"
+#include "KaBase.h"
+
+namespace {
+
+using namespace clitest;
+using Args = std::vector<std::string>;
+
+TEST(CommandLine, UsageErrorsExitWithTwoAndAShortUsage)
+{
+    const std::vector<Args> mistakes{
+        {},
+        {"coil"},
+        {"--diameter", "20"},
+        // The option belongs to the square command.
+        {"turns", "--inductance", "0.5037128", "--side", "10", "--length", "20"},
+        {"solenoid", "--diameter", "20", "--turns", "10"},
+        {"solenoid", "--diameter", "20", "--length", "20"},
+        {"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--pitch", "2"},
+        {"solenoid", "--diameter", "20", "--diameter", "30", "--length", "20", "--turns", "10"},
+        {"solenoid", "--diameter", "20", "--length", "20", "--turns"},
+        {"solenoid", "20", "--length", "20", "--turns", "10"},
+        {"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--unit", "H"},
+        {"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--unit", "uF"},
+        {"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--format", "xml"},
+        {"square", "--side", "10", "--length", "20", "--turns", "10", "--exact"},
+        {"square-length", "--inductance", "1", "--side", "10", "--turns", "10"},
+        {"lc-frequency", "--inductance", "1", "--capacitance", "100", "--unit", "uH"},
+        {"lc-frequency", "--inductance", "1", "--capacitance", "100", "--frequency-unit", "GHz"},
+        // Ranges that are not ranges.
+        {"solenoid", "--diameter", "20", "--length", "20", "--turns", "1:2"},
+        {"solenoid", "--diameter", "20", "--length", "20", "--turns", "a:2:1"},
+        {"solenoid", "--diameter", "20", "--length", "20", "--turns", "1:2:0"},
+        {"solenoid", "--diameter", "20", "--length", "20", "--turns", "5:1:1"},
+        {"solenoid", "--diameter", "1:10000:1", "--length", "1:10000:1", "--turns", "10"},
+    };
+    for (const Args& arguments : mistakes) {
+        SCOPED_TRACE(Joined(arguments));
+        const CalcRun run = Calc(arguments);
+        EXPECT_EQ(run.status, ExitUsage);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("usage: spirelo-calc"), std::string::npos) << run.err;
+    }
+}
+
+TEST(CommandLine, HelpForTheProgramAndForEachCommand)
+{
+    const CalcRun program = Calc({"--help"});
+    EXPECT_EQ(program.status, ExitSuccess);
+    for (const char* command : {"solenoid", "square", "turns", "pitch", "length", "diameter", "square-turns",
+                                "square-pitch", "square-length", "square-side", "lc-frequency",
+                                "lc-capacitance", "lc-inductance"}) {
+        SCOPED_TRACE(command);
+        EXPECT_NE(program.out.find(std::string("\n  ") + command + " "), std::string::npos);
+        const CalcRun help = Calc({command, "--help"});
+        EXPECT_EQ(help.status, ExitSuccess);
+        EXPECT_EQ(help.out.rfind(std::string("usage: spirelo-calc ") + command + " ", 0), 0u) << help.out;
+        EXPECT_EQ(help.err, "");
+    }
+    EXPECT_NE(Calc({"square-length", "--help"}).out.find("--pitch MM"), std::string::npos);
+    EXPECT_NE(Calc({"solenoid", "--help"}).out.find("--exact"), std::string::npos);
+}
+
+TEST(CommandLine, TableRowsComeInTheCommandsOrderWithTheSingleResults)
+{
+    const CalcRun table = Calc({"solenoid", "--turns", "5,10", "--length", "10:30:10", "--diameter", "20"});
+    EXPECT_EQ(table.status, ExitSuccess);
+    std::string expected = "diameter_mm,length_mm,turns,inductance_uH\n";
+    for (const char* length : {"10", "20", "30"})
+        for (const char* turns : {"5", "10"})
+            expected += std::string("20,") + length + "," + turns + "," +
+                        Calc({"solenoid", "--diameter", "20", "--length", length, "--turns", turns}).out;
+    EXPECT_EQ(table.out, expected);
+    EXPECT_EQ(table.err, "");
+}
+
+TEST(CommandLine, RangeValuesAreWrittenAsResultFieldsWriteNumbers)
+{
+    const CalcRun table = Calc({"pitch", "--inductance", "1", "--diameter", "20", "--length", "0.1:0.3:0.1",
+                            "--unit", "nH"});
+    EXPECT_EQ(table.status, ExitSuccess);
+    const std::string header = "inductance_nH,diameter_mm,length_mm,pitch_mm\n";
+    ASSERT_EQ(table.out.rfind(header, 0), 0u) << table.out;
+    std::string expected = header;
+    for (const char* length : {"0.1", "0.2", "0.3"})
+        expected += std::string("1,20,") + length + "," +
+                    Calc({"pitch", "--inductance", "1", "--unit", "nH", "--diameter", "20", "--length", length}).out;
+    EXPECT_EQ(table.out, expected);
+}
+
+TEST(CommandLine, AFailedRowShowsItsMessageAndTheTableGoesOn)
+{
+    const CalcRun table = Calc({"solenoid", "--diameter", "20", "--length", "20", "--pitch", "0,x,2"});
+    EXPECT_EQ(table.status, ExitCalculationFailed);
+    EXPECT_EQ(table.out, "diameter_mm,length_mm,pitch_mm,inductance_uH\n"
+                         "20,20,0," + ZeroPitch + "\n"
+                         "20,20,x," + InvalidInput + "\n"
+                         "20,20,2,1.35889175900372\n");
+    EXPECT_EQ(table.err, "");
+}
+
+TEST(CommandLine, TablesInTsvAndJson)
+{
+    const Args lc{"lc-frequency", "--inductance", "1,-1,", "--capacitance", "100", "--frequency-unit", "MHz"};
+    Args tsv = lc, json = lc;
+    tsv.insert(tsv.end(), {"--format", "tsv"});
+    json.insert(json.end(), {"--format", "json"});
+    EXPECT_EQ(Calc(tsv).out, "inductance_uH\tcapacitance_pF\tfrequency_MHz\n"
+                             "1\t100\t15.9154943091895\n"
+                             "-1\t100\tNAN\n"
+                             "\t100\t'' は浮動小数点数ではありません.\n");
+    EXPECT_EQ(Calc(json).out,
+              "[\n"
+              "  {\"inductance_uH\": \"1\", \"capacitance_pF\": \"100\", \"frequency_MHz\": \"15.9154943091895\", \"ok\": true},\n"
+              "  {\"inductance_uH\": \"-1\", \"capacitance_pF\": \"100\", \"frequency_MHz\": \"NAN\", \"ok\": true},\n"
+              "  {\"inductance_uH\": \"\", \"capacitance_pF\": \"100\", \"frequency_MHz\": \"'' は浮動小数点数ではありません.\", \"ok\": false}\n"
+              "]\n");
+    // A format asks for a table also of one calculation; CSV quotes what needs it.
+    EXPECT_EQ(Calc({"lc-frequency", "--inductance", "\"1\"", "--capacitance", "1", "--format", "csv"}).out,
+              "inductance_uH,capacitance_pF,frequency_kHz\n"
+              "\"\"\"1\"\"\",1,\"'\"\"1\"\"' は浮動小数点数ではありません.\"\n");
+}
+
+// With --exact the coefficient is the physical one: the inductance of a very
+// short coil (l/2r = 0.001) follows the coefficient that
+// tools/nagaoka_reference.py computes independently, where the windows' value
+// is far off. Elsewhere the two agree closely.
+TEST(CommandLine, ExactSolenoidFollowsTheIndependentCoefficient)
+{
+    const Args shortCoil{"solenoid", "--diameter", "1000", "--length", "1", "--turns", "1", "--unit", "nH"};
+    Args exactShortCoil = shortCoil;
+    exactShortCoil.push_back("--exact");
+    const double exact = std::stod(Calc(exactShortCoil).out);
+    const double windows = std::stod(Calc(shortCoil).out);
+    const double area = 3.141592653589793 * 0.5 * 0.5;
+    const double expected = 0.0049618467876171733987 * 1.2566370614359173e-06 * area / 0.001 * 1e9;
+    EXPECT_NEAR(exact, expected, expected * 1e-14);  // 15 digits shown
+    EXPECT_GT(std::abs(windows / expected - 1), 0.1);
+
+    const CalcRun longCoil = Calc({"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--exact"});
+    EXPECT_EQ(longCoil.status, ExitSuccess);
+    EXPECT_NEAR(std::stod(longCoil.out), 1.35889175900372, 1e-13);
+}
+
+// The built program itself: its streams and exit statuses.
+struct ProcessRun {
+    int status;
+    std::string out;
+};
+
+ProcessRun RunProgram(const std::string& arguments, const char* streams)
+{
+    const std::string command = std::string(SPIRELO_CALC_PROGRAM) + " " + arguments + " " + streams;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, {}};
+    std::string out;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+TEST(Program, DoneWhenExamplesAndExitStatuses)
+{
+    const auto stdoutOnly = "2>/dev/null";
+    const auto stderrOnly = "2>&1 >/dev/null";
+    const struct {
+        const char* arguments;
+        const char* streams;
+        int status;
+        std::string shown;
+    } runs[] = {
+        {"solenoid --diameter 20 --length 20 --turns 10", stdoutOnly, 0, "1.35889175900372\n"},
+        {"lc-capacitance --frequency 7.1 --frequency-unit MHz --inductance 1", stdoutOnly, 0, "502.485536809848\n"},
+        {"square-turns --inductance 0.5037128 --side 10 --length 20", stdoutOnly, 0, "9.99999983150701\n"},
+        {"turns --inductance 0.5037128 --side 10 --length 20", stdoutOnly, 2, ""},
+        {"solenoid --diameter 20 --length 20 --pitch 0", stdoutOnly, 1, ""},
+        {"solenoid --diameter 20 --length 20 --pitch 0", stderrOnly, 1, ZeroPitch + "\n"},
+        {"--help", stderrOnly, 0, ""},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(std::string(run.arguments) + " " + run.streams);
+        const ProcessRun result = RunProgram(run.arguments, run.streams);
+        EXPECT_EQ(result.status, run.status);
+        EXPECT_EQ(result.out, run.shown);
+    }
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "SpireloCalc.h"
 
+#include <cctype>
 #include <optional>
 #include <string_view>
 
@@ -100,7 +101,9 @@ void WriteCommandUsage(const Command& command, std::ostream& out)
 void WriteCommandHelp(const Command& command, std::ostream& out)
 {
     WriteCommandUsage(command, out);
-    out << '\n' << command.summary << ".\n\n"
+    std::string summary(command.summary);
+    summary.front() = char(std::toupper(static_cast<unsigned char>(summary.front())));
+    out << '\n' << summary << ".\n\n"
         << "Lengths are in millimetres. Units default to the windows' first choices\n"
            "(uH, pF, kHz). A value may be FROM:TO:STEP or a list for a table.\n";
     if (command.exact)

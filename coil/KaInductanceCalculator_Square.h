@@ -21,7 +21,8 @@ public:
         const Extended ex = x;
         const Extended one = 1;
         const Extended two = 2;
-        // Both roots are taken before the zero test, as the formula states them.
+        // Both roots are taken, rounded to double, before the zero test; the
+        // terms below use the rounded roots.
         const T s1 = Sqrt(ex * ex + one).ToDouble();
         const T s2 = Sqrt(ex * ex + two).ToDouble();
         if (NearlyEqual(x, 0)) return 0;

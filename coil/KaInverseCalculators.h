@@ -1,9 +1,10 @@
 #pragma once
-// Inverse calculators of the round solenoid: each finds the one quantity that
-// gives a wanted inductance, by bisection of (model inductance − wanted) over a
-// fixed starting bracket. Every trial builds a fresh model.
-// Fields start at zero, so that a calculation before set-up works on a coil of
-// zero size instead of reading indeterminate values.
+// Inverse calculators: each finds the one quantity of a coil that gives a
+// wanted inductance, by bisection of (model inductance − wanted) over a fixed
+// starting bracket. Every trial builds a fresh model. One template holds the
+// body; the named calculators (here the round solenoid's, the square coil's in
+// KaInverseCalculators_Square.h) only choose the model, the quantity sought
+// and the bracket, and name their set-up.
 
 #include <boost/bind/bind.hpp>
 #include <boost/function.hpp>
@@ -47,185 +48,137 @@ T KaShortestSolenoidLength(T radius)
     return ((Extended(KaShortestLengthToDiameter) * Extended(2)) * Abs(radius)).ToDouble();
 }
 
-template <typename T>
-class TKaTurnsCalculator {
+// The quantity a calculator seeks: the coil's size (radius or side), its
+// length, or its winding (turns or pitch, whichever the model is given).
+enum class KaSought { Size, Length, Winding };
+
+// Where a search starts: at zero; at ε, where the model cannot take zero; or
+// at KaShortestSolenoidLength of the radius.
+enum class KaLowerEnd { Zero, Epsilon, ShortestSolenoidLength };
+
+// The one body of the inverse calculators. Model is the coil model, SetSize
+// its radius or side setter, SetWinding its SetLengthAndTurns or
+// SetLengthAndPitch; the search runs from lowerEnd to upperEnd.
+// Fields start at zero, so that a calculation before set-up works on a coil of
+// zero size instead of reading indeterminate values.
+template <typename T, typename Model, void (Model::*SetSize)(T), void (Model::*SetWinding)(T, T),
+          KaSought sought, KaLowerEnd lowerEnd, int upperEnd>
+class TKaInverseCalculator {
 public:
-    TKaTurnsCalculator() = default;
+    TKaInverseCalculator() = default;
 
     virtual T Evaluate(T x)
     {
-        TKaInductanceCalculator<T> model;
-        model.SetRadius(radius);
-        model.SetLengthAndTurns(length, x);
-        return (Extended(model.Calculate()) - Extended(inductance)).ToDouble();
+        Model model;
+        (model.*SetSize)(sought == KaSought::Size ? x : size_);
+        (model.*SetWinding)(sought == KaSought::Length ? x : length_, sought == KaSought::Winding ? x : winding_);
+        return (Extended(model.Calculate()) - Extended(wanted_)).ToDouble();
     }
 
-    virtual ~TKaTurnsCalculator() = default;
+    virtual ~TKaInverseCalculator() = default;
 
-    virtual void SetInductanceRadiusAndLength(T inductance, T radius, T length)
+    virtual T Calculate() { return KaSolveInverse<T>(*this, LowerEnd(), T(upperEnd)); }
+
+protected:
+    // The wanted inductance and the two quantities that stay fixed, given in
+    // the order size, length, winding (which the set-up names follow).
+    void SetUp(T inductance, T first, T second)
     {
-        this->inductance = inductance;
-        this->radius = radius;
-        this->length = length;
+        wanted_ = inductance;
+        if constexpr (sought == KaSought::Size) {
+            length_ = first;
+            winding_ = second;
+        } else if constexpr (sought == KaSought::Length) {
+            size_ = first;
+            winding_ = second;
+        } else {
+            size_ = first;
+            length_ = second;
+        }
     }
-
-    // Turns as a real number, not rounded to whole turns.
-    virtual T Calculate() { return KaSolveInverse<T>(*this, 0.0, 10000.0); }
 
 private:
-    T inductance{};
-    T radius{};
-    T length{};
+    T LowerEnd() const
+    {
+        if constexpr (lowerEnd == KaLowerEnd::Zero) return 0.0;
+        else if constexpr (lowerEnd == KaLowerEnd::Epsilon) return KaEpsilon;
+        else return KaShortestSolenoidLength(size_);
+    }
+
+    T wanted_{};
+    T size_{};
+    T length_{};
+    T winding_{};
+};
+
+// The round solenoid's calculators vary the radius (SetRadius) and give the
+// model turns (SetLengthAndTurns) or a pitch (SetLengthAndPitch).
+template <typename T, void (TKaInductanceCalculator<T>::*SetWinding)(T, T), KaSought sought,
+          KaLowerEnd lowerEnd, int upperEnd>
+using TKaSolenoidInverse = TKaInverseCalculator<T, TKaInductanceCalculator<T>, &TKaInductanceCalculator<T>::SetRadius,
+                                                SetWinding, sought, lowerEnd, upperEnd>;
+
+// Turns as a real number, not rounded to whole turns.
+template <typename T>
+class TKaTurnsCalculator : public TKaSolenoidInverse<T, &TKaInductanceCalculator<T>::SetLengthAndTurns,
+                                                     KaSought::Winding, KaLowerEnd::Zero, 10000> {
+public:
+    virtual void SetInductanceRadiusAndLength(T inductance, T radius, T length)
+    {
+        this->SetUp(inductance, radius, length);
+    }
 };
 
 template <typename T>
-class TKaPitchCalculator {
+class TKaPitchCalculator : public TKaSolenoidInverse<T, &TKaInductanceCalculator<T>::SetLengthAndPitch,
+                                                     KaSought::Winding, KaLowerEnd::Epsilon, 100> {
 public:
-    TKaPitchCalculator() = default;
-
-    virtual T Evaluate(T x)
-    {
-        TKaInductanceCalculator<T> model;
-        model.SetRadius(radius);
-        model.SetLengthAndPitch(length, x);
-        return (Extended(model.Calculate()) - Extended(inductance)).ToDouble();
-    }
-
-    virtual ~TKaPitchCalculator() = default;
-
     virtual void SetInductanceRadiusAndLength(T inductance, T radius, T length)
     {
-        this->inductance = inductance;
-        this->radius = radius;
-        this->length = length;
+        this->SetUp(inductance, radius, length);
     }
-
-    virtual T Calculate() { return KaSolveInverse<T>(*this, KaEpsilon, 100.0); }
-
-private:
-    T inductance{};
-    T radius{};
-    T length{};
 };
 
 template <typename T>
-class TKaLengthCalculator_Turns {
+class TKaLengthCalculator_Turns
+    : public TKaSolenoidInverse<T, &TKaInductanceCalculator<T>::SetLengthAndTurns, KaSought::Length,
+                                KaLowerEnd::ShortestSolenoidLength, 100> {
 public:
-    TKaLengthCalculator_Turns() = default;
-
-    virtual T Evaluate(T x)
-    {
-        TKaInductanceCalculator<T> model;
-        model.SetRadius(radius);
-        model.SetLengthAndTurns(x, turns);
-        return (Extended(model.Calculate()) - Extended(inductance)).ToDouble();
-    }
-
-    virtual ~TKaLengthCalculator_Turns() = default;
-
     virtual void SetInductanceRadiusAndTurns(T inductance, T radius, T turns)
     {
-        this->inductance = inductance;
-        this->radius = radius;
-        this->turns = turns;
+        this->SetUp(inductance, radius, turns);
     }
-
-    virtual T Calculate() { return KaSolveInverse<T>(*this, KaShortestSolenoidLength(radius), 100.0); }
-
-private:
-    T inductance{};
-    T radius{};
-    T turns{};
 };
 
 template <typename T>
-class TKaLengthCalculator_Pitch {
+class TKaLengthCalculator_Pitch
+    : public TKaSolenoidInverse<T, &TKaInductanceCalculator<T>::SetLengthAndPitch, KaSought::Length,
+                                KaLowerEnd::ShortestSolenoidLength, 100> {
 public:
-    TKaLengthCalculator_Pitch() = default;
-
-    virtual T Evaluate(T x)
-    {
-        TKaInductanceCalculator<T> model;
-        model.SetRadius(radius);
-        model.SetLengthAndPitch(x, pitch);
-        return (Extended(model.Calculate()) - Extended(inductance)).ToDouble();
-    }
-
-    virtual ~TKaLengthCalculator_Pitch() = default;
-
     virtual void SetInductanceRadiusAndPitch(T inductance, T radius, T pitch)
     {
-        this->inductance = inductance;
-        this->radius = radius;
-        this->pitch = pitch;
+        this->SetUp(inductance, radius, pitch);
     }
-
-    virtual T Calculate() { return KaSolveInverse<T>(*this, KaShortestSolenoidLength(radius), 100.0); }
-
-private:
-    T inductance{};
-    T radius{};
-    T pitch{};
 };
 
+// A radius; the window shows it doubled, as a diameter.
 template <typename T>
-class TKaRadiusCalculator_Turns {
+class TKaRadiusCalculator_Turns : public TKaSolenoidInverse<T, &TKaInductanceCalculator<T>::SetLengthAndTurns,
+                                                            KaSought::Size, KaLowerEnd::Zero, 100> {
 public:
-    TKaRadiusCalculator_Turns() = default;
-
-    virtual T Evaluate(T x)
-    {
-        TKaInductanceCalculator<T> model;
-        model.SetRadius(x);
-        model.SetLengthAndTurns(length, turns);
-        return (Extended(model.Calculate()) - Extended(inductance)).ToDouble();
-    }
-
-    virtual ~TKaRadiusCalculator_Turns() = default;
-
     virtual void SetInductanceLengthAndTurns(T inductance, T length, T turns)
     {
-        this->inductance = inductance;
-        this->length = length;
-        this->turns = turns;
+        this->SetUp(inductance, length, turns);
     }
-
-    // A radius; the window shows it doubled, as a diameter.
-    virtual T Calculate() { return KaSolveInverse<T>(*this, 0.0, 100.0); }
-
-private:
-    T inductance{};
-    T length{};
-    T turns{};
 };
 
+// A radius; the window shows it doubled, as a diameter.
 template <typename T>
-class TKaRadiusCalculator_Pitch {
+class TKaRadiusCalculator_Pitch : public TKaSolenoidInverse<T, &TKaInductanceCalculator<T>::SetLengthAndPitch,
+                                                            KaSought::Size, KaLowerEnd::Zero, 100> {
 public:
-    TKaRadiusCalculator_Pitch() = default;
-
-    virtual T Evaluate(T x)
-    {
-        TKaInductanceCalculator<T> model;
-        model.SetRadius(x);
-        model.SetLengthAndPitch(length, pitch);
-        return (Extended(model.Calculate()) - Extended(inductance)).ToDouble();
-    }
-
-    virtual ~TKaRadiusCalculator_Pitch() = default;
-
     virtual void SetInductanceLengthAndPitch(T inductance, T length, T pitch)
     {
-        this->inductance = inductance;
-        this->length = length;
-        this->pitch = pitch;
+        this->SetUp(inductance, length, pitch);
     }
-
-    // A radius; the window shows it doubled, as a diameter.
-    virtual T Calculate() { return KaSolveInverse<T>(*this, 0.0, 100.0); }
-
-private:
-    T inductance{};
-    T length{};
-    T pitch{};
 };

@@ -1,8 +1,8 @@
 #pragma once
-// The window system's own error family. It deliberately does not derive from
-// std::exception: the calculate handlers tell the two families apart, and a
-// conversion error or a floating-point fault must never be caught as a
-// standard exception.
+// The program's own error family: conversion errors and floating-point faults.
+// It deliberately does not derive from std::exception: the error reports tell
+// the two families apart, and a conversion error or a floating-point fault
+// must never be caught as a standard exception.
 
 #include <string>
 #include <utility>

@@ -103,6 +103,91 @@ std::u16string Ascii(const char* text)
     return result;
 }
 
+// The significant digits of a magnitude, first digit first, and the power of
+// ten of the first one.
+struct Decimal {
+    char digits[16]{};
+    int count = 16;
+    int exponent = 0;
+};
+
+// The first 16 significant digits of the exact magnitude, cut off rather than
+// rounded, so that the 16th digit decides the rounding half up. False for the
+// encodings that the processor refuses as operands (printed as "nan").
+bool ReadSixteenDigits(long double magnitude, Decimal& decimal)
+{
+    char buffer[64];
+    {
+        const RoundingModeScope towardZero(FE_TOWARDZERO);
+        const ClassicLocaleScope classic;
+        std::snprintf(buffer, sizeof buffer, "%.15Le", magnitude);
+    }
+    if (buffer[0] < '0' || buffer[0] > '9') return false;
+    // buffer: d.ddddddddddddddde±x
+    decimal.digits[0] = buffer[0];
+    std::memcpy(decimal.digits + 1, buffer + 2, 15);
+    decimal.count = 16;
+    decimal.exponent = std::atoi(buffer + 18);
+    return true;
+}
+
+// Keeps 15 digits, rounded half up on the 16th; a carry out of the first digit
+// (9.99…95) gives 1 and raises the exponent.
+void RoundHalfUpOnTheSixteenth(Decimal& decimal)
+{
+    decimal.count = 15;
+    if (decimal.digits[15] < '5') return;
+    int k = 14;
+    while (k >= 0 && decimal.digits[k] == '9') decimal.digits[k--] = '0';
+    if (k >= 0) {
+        ++decimal.digits[k];
+    } else {
+        decimal.digits[0] = '1';
+        ++decimal.exponent;
+    }
+}
+
+// At least one digit stays.
+void DropTrailingZeros(Decimal& decimal)
+{
+    while (decimal.count > 1 && decimal.digits[decimal.count - 1] == '0') --decimal.count;
+}
+
+// Appends the digits from index first up to (not including) last.
+void AppendDigits(std::u16string& text, const Decimal& decimal, int first, int last)
+{
+    for (int k = first; k < last; ++k) text += char16_t(decimal.digits[k]);
+}
+
+// 0.000ddd for exponents -4 to -1; ddd, ddd00 or dd.ddd for 0 to 14.
+void AppendPositional(std::u16string& text, const Decimal& decimal)
+{
+    if (decimal.exponent < 0) {
+        text += u'0';
+        text += separator;
+        text.append(std::size_t(-decimal.exponent - 1), u'0');
+        AppendDigits(text, decimal, 0, decimal.count);
+        return;
+    }
+    for (int k = 0; k <= decimal.exponent; ++k) text += k < decimal.count ? char16_t(decimal.digits[k]) : u'0';
+    if (decimal.count > decimal.exponent + 1) {
+        text += separator;
+        AppendDigits(text, decimal, decimal.exponent + 1, decimal.count);
+    }
+}
+
+// d.dddE±x, the exponent without leading zeros or plus sign.
+void AppendScientific(std::u16string& text, const Decimal& decimal)
+{
+    text += char16_t(decimal.digits[0]);
+    if (decimal.count > 1) {
+        text += separator;
+        AppendDigits(text, decimal, 1, decimal.count);
+    }
+    text += u'E';
+    text += Ascii(std::to_string(decimal.exponent).c_str());
+}
+
 }  // namespace
 
 char16_t DecimalSeparator() { return separator; }
@@ -207,58 +292,16 @@ std::u16string FloatToStr(long double value)
     if (std::isinf(value)) return value < 0 ? u"-INF" : u"INF";
     if (value == 0) return u"0";
 
-    // The first 16 significant digits of the exact value, cut off rather than
-    // rounded, so that the 16th digit decides the rounding half up.
-    char buffer[64];
-    {
-        const RoundingModeScope towardZero(FE_TOWARDZERO);
-        const ClassicLocaleScope classic;
-        std::snprintf(buffer, sizeof buffer, "%.15Le", fabsl(value));
-    }
-    // Encodings that the processor refuses as operands print as "nan".
-    if (buffer[0] < '0' || buffer[0] > '9') return u"NAN";
-    // buffer: d.ddddddddddddddde±x
-    char digits[16];
-    digits[0] = buffer[0];
-    std::memcpy(digits + 1, buffer + 2, 15);
-    int exponent = std::atoi(buffer + 18);
-
-    int count = 15;
-    if (digits[15] >= '5') {
-        int k = 14;
-        while (k >= 0 && digits[k] == '9') digits[k--] = '0';
-        if (k >= 0) {
-            ++digits[k];
-        } else {
-            digits[0] = '1';
-            ++exponent;
-        }
-    }
-    while (count > 1 && digits[count - 1] == '0') --count;
+    Decimal decimal;
+    if (!ReadSixteenDigits(fabsl(value), decimal)) return u"NAN";
+    RoundHalfUpOnTheSixteenth(decimal);
+    DropTrailingZeros(decimal);
 
     std::u16string result;
     if (value < 0) result += u'-';
-    if (exponent >= -4 && exponent < 15) {
-        if (exponent < 0) {
-            result += u'0';
-            result += separator;
-            result.append(std::size_t(-exponent - 1), u'0');
-            for (int k = 0; k < count; ++k) result += char16_t(digits[k]);
-        } else {
-            for (int k = 0; k <= exponent; ++k) result += k < count ? char16_t(digits[k]) : u'0';
-            if (count > exponent + 1) {
-                result += separator;
-                for (int k = exponent + 1; k < count; ++k) result += char16_t(digits[k]);
-            }
-        }
-    } else {
-        result += char16_t(digits[0]);
-        if (count > 1) {
-            result += separator;
-            for (int k = 1; k < count; ++k) result += char16_t(digits[k]);
-        }
-        result += u'E';
-        result += Ascii(std::to_string(exponent).c_str());
-    }
+    if (decimal.exponent >= -4 && decimal.exponent < 15)
+        AppendPositional(result, decimal);
+    else
+        AppendScientific(result, decimal);
     return result;
 }

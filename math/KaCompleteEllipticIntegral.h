@@ -20,10 +20,10 @@ public:
 
     virtual ~TKaCompleteEllipticIntegral() = default;
 
-    // Integrates the kind's integrand of modulus k with n Simpson subintervals.
-    virtual T Calculate(T k, int n)
+    // Integrates the kind's integrand of the modulus with n Simpson subintervals.
+    virtual T Calculate(T modulus, int n)
     {
-        this->k = k;
+        this->k = modulus;
         const double upper = (Extended(KaPi) * Extended(0.5)).ToDouble();
 
         TKaSimpsonsRule<T> rule;

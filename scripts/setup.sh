@@ -9,6 +9,7 @@ packages=(
   libboost-dev libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev locales
   fonts-noto-cjk
+  python3-mpmath
   xvfb xauth openbox imagemagick x11-utils xdotool
   dpkg-dev appstream desktop-file-utils
 )

@@ -9,7 +9,7 @@
 
 #include "Exceptions.h"
 
-// The message of an error of the window system's family, with a full stop
+// The message of an error of the program's own family, with a full stop
 // appended when the message is not empty and its last character's code is
 // greater than that of ".".
 QString StandardReportText(const Exception& error);
@@ -17,7 +17,7 @@ QString StandardReportText(const Exception& error);
 // Shows StandardReportText in the program's message box.
 void ShowStandardErrorReport(const Exception& error);
 
-// The report for an error outside the window system's family.
+// The report for an error outside the program's own family.
 QString GenericReportText(std::exception_ptr error);
 void ShowGenericErrorReport(std::exception_ptr error);
 

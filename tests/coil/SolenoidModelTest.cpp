@@ -54,9 +54,11 @@ TEST(NagaokaCoefficient, GivesTheReferenceValuesWhateverTheSize)
 }
 
 // To the last bit: k rounded to double before the bracket, k² formed as k × k,
-// π × 3 first, the area rounded to double, the product taken in the stated
-// order. The ten published digits cannot tell these apart.
-TEST(NagaokaCoefficient, FollowsTheStatedStepsToTheLastBit)
+// π × 3 first, the area rounded to double, the product formed left to right
+// from K_N × μ0. The ten-digit reference values cannot tell these apart. The
+// exact doubles are recomputed independently, in 64-bit arithmetic with
+// mpmath, by tools/reference_values.py.
+TEST(NagaokaCoefficient, AgreesWithTheIndependentRecomputationToTheLastBit)
 {
     const struct {
         double ratio, nagaoka;

@@ -51,9 +51,10 @@ TEST(SquareCoefficient, GivesTheReferenceValuesWhateverTheSize)
 
 // To the last bit: x, s1 and s2 rounded to double, Q multiplied by
 // 0.3333333333333333, the sum of the terms multiplied by 2 ÷ π, the side
-// squared rounded to double (which the 7 mm coil shows). The ten published
-// digits cannot tell these apart.
-TEST(SquareCoefficient, FollowsTheStatedStepsToTheLastBit)
+// squared rounded to double (which the 7 mm coil shows). The ten-digit
+// reference values cannot tell these apart. The exact doubles are recomputed
+// independently, in 64-bit arithmetic with mpmath, by tools/reference_values.py.
+TEST(SquareCoefficient, AgreesWithTheIndependentRecomputationToTheLastBit)
 {
     const struct {
         double ratio, coefficient;

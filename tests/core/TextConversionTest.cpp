@@ -13,6 +13,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "../support/DecimalSeparatorScope.h"
 #include "Exceptions.h"
 #include "TextConversion.h"
 
@@ -37,11 +38,10 @@ std::string Narrow(std::u16string_view text)
     return result;
 }
 
-// Every test starts and ends with the full stop as separator.
+// Every test runs with the full stop as separator unless it sets another.
 class TextConversion : public ::testing::Test {
 protected:
-    void SetUp() override { SetDecimalSeparator(u'.'); }
-    void TearDown() override { SetDecimalSeparator(u'.'); }
+    const DecimalSeparatorScope fullStop{u'.'};
 };
 
 struct FloatText {
@@ -127,7 +127,7 @@ TEST_F(TextConversion, ConversionErrorsQuoteTheWholeField)
 
 TEST_F(TextConversion, ACommaSeparatorReplacesTheFullStop)
 {
-    SetDecimalSeparator(u',');
+    const DecimalSeparatorScope separator(u',');
     EXPECT_EQ(StrToFloat(u"1,5"), 1.5L);
     EXPECT_EQ(StrToFloat(u" -2,5e1 "), -25.0L);
     EXPECT_EQ(StrToFloat(u",25"), 0.25L);
@@ -144,7 +144,7 @@ TEST_F(TextConversion, ACommaSeparatorReplacesTheFullStop)
 
 TEST_F(TextConversion, ASeparatorOutsideAsciiWorksBothWays)
 {
-    SetDecimalSeparator(u'\u066B');
+    const DecimalSeparatorScope separator(u'\u066B');
     EXPECT_EQ(StrToFloat(u"1\u066B5"), 1.5L);
     EXPECT_THROW(StrToFloat(u"1.5"), EConvertError);
     EXPECT_EQ(FloatToStr(0.25L), u"0\u066B25");

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Diagrams, DiagramTest,
     ::testing::Values(
         DiagramCase{"Solenoid", &SolenoidDiagram, {219, 150}, {195, 148}, false},
         DiagramCase{"SquareCoil", &SquareCoilDiagram, {209, 150}, {198, 148}, true}),
-    [](const ::testing::TestParamInfo<DiagramCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DiagramCase>& diagram) { return std::string(diagram.param.name); });
 
 class IconSizeTest : public ::testing::TestWithParam<int> {};
 

@@ -83,10 +83,8 @@ TEST(RunEventHandler, ReportsEveryErrorThatLeavesAHandler)
          "0 による浮動小数点数除算."},
         {"conversion error", [] { StrToFloat(u"abc"); }, "'abc' は浮動小数点数ではありません."},
         {"empty message", [] { throw EConvertError(u""); }, ""},
-        {"standard error",
-         [] { throw std::runtime_error("boom"); },
-         GenericReportText(std::make_exception_ptr(std::runtime_error("boom")))},
-        {"anything else", [] { throw 42; }, GenericReportText(std::make_exception_ptr(42))},
+        {"standard error", [] { throw std::runtime_error("boom"); }, "予期しないエラーが発生しました。\nboom"},
+        {"anything else", [] { throw 42; }, "予期しないエラーが発生しました。"},
     };
     for (const EscapingError& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,12 +104,24 @@ TEST(RunEventHandler, ShowsNothingWhenTheHandlerSucceeds)
     EXPECT_TRUE(ran);
 }
 
-TEST(GenericReport, NamesAStandardErrorsMessage)
+TEST(GenericReport, NamesAStandardErrorsMessageOnALineOfItsOwn)
 {
-    const QString text = GenericReportText(std::make_exception_ptr(std::logic_error("detail")));
-    EXPECT_TRUE(text.startsWith(GenericReportText(std::make_exception_ptr(42))));
-    EXPECT_TRUE(text.endsWith("detail"));
-    EXPECT_FALSE(GenericReportText(std::make_exception_ptr(42)).isEmpty());
+    const struct {
+        const char* name;
+        std::exception_ptr error;
+        QString shown;
+    } cases[] = {
+        {"standard error", std::make_exception_ptr(std::logic_error("detail")),
+         "予期しないエラーが発生しました。\ndetail"},
+        {"standard error without a message", std::make_exception_ptr(std::logic_error("")),
+         "予期しないエラーが発生しました。"},
+        {"anything else", std::make_exception_ptr(42), "予期しないエラーが発生しました。"},
+        {"no error", std::exception_ptr(), "予期しないエラーが発生しました。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GenericReportText(c.error), c.shown);
+    }
 }
 
 class FaultingReceiver : public QObject {

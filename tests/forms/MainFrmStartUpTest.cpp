@@ -17,7 +17,7 @@ TEST(StartUpReport, EachFamilyOfErrorGetsItsOwnReportAndTheProgramReturnsZero)
         std::function<void()> failingStart;
         QString shown;
     } cases[] = {
-        // The window system's own family: the standard report with its full-stop rule.
+        // The program's own family: the standard report with its full-stop rule.
         {"conversion error", [] { throw EConvertError(u"'x' は浮動小数点数ではありません"); },
          "'x' は浮動小数点数ではありません."},
         {"fault", [] { throw EZeroDivide(); }, "0 による浮動小数点数除算."},

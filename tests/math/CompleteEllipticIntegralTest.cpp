@@ -42,7 +42,9 @@ TEST(CompleteEllipticIntegral, GivesTheReferenceValues)
 // To the last bit: the step rounded to double, the points j·h + 0, the
 // product sin θ × k squared, and the panels weighted by h × 0.3333333333333333
 // with the sum rounded after each one. Twelve digits cannot tell these apart.
-TEST(CompleteEllipticIntegral, FollowsTheStatedStepsToTheLastBit)
+// The exact doubles are recomputed independently, in 64-bit arithmetic with
+// mpmath, by tools/reference_values.py.
+TEST(CompleteEllipticIntegral, AgreesWithTheIndependentRecomputationToTheLastBit)
 {
     const struct {
         double k, K, E;

@@ -10,7 +10,8 @@ namespace {
 TEST(KaBase, ConstantsAreThoseOfTheDoublePi)
 {
     // π is the double nearest to pi, not the extended one; μ0 formed from it
-    // in extended precision rounds to the calculators' permeability.
+    // in extended precision rounds to the calculators' permeability (the
+    // double recomputed by tools/reference_values.py).
     EXPECT_EQ(KaPi, static_cast<long double>(3.141592653589793));
     EXPECT_NE(KaPi, 3.14159265358979323846264338327950288L);
     EXPECT_EQ(Extended(KaMu0).ToDouble(), 1.2566370614359173e-06);

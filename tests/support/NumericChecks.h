@@ -1,6 +1,6 @@
 #pragma once
 // Checks shared by the numerical tests: which floating-point fault an
-// operation raised, and agreement with a published value to its own digits.
+// operation raised, and agreement with a reference value to its own digits.
 
 #include <gtest/gtest.h>
 

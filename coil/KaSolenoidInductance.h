@@ -47,8 +47,8 @@ struct KaExactNagaoka {
 template <typename T, class Coefficient>
 class TKaSolenoidInductance {
 public:
-    explicit TKaSolenoidInductance(Coefficient coefficient = {})
-        : coefficient(coefficient), permeability(Extended(KaMu0).ToDouble())
+    explicit TKaSolenoidInductance(Coefficient coefficientOfShape = {})
+        : coefficient(coefficientOfShape), permeability(Extended(KaMu0).ToDouble())
     {
     }
 

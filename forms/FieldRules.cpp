@@ -100,6 +100,12 @@ QString ResultText(Extended value, double factor)
     return QString::fromStdU16String(FloatToStr((value * factor).ToDouble()));
 }
 
+void WriteResult(QLineEdit* field, const QString& text)
+{
+    field->setText(text);
+    field->setCursorPosition(0);
+}
+
 QString ResultText(double si, const QComboBox* list, UnitKind kind)
 {
     return ResultText(si, DisplayFactor(kind, list->currentIndex()));

@@ -1,4 +1,5 @@
 #include "Drawings.h"
+#include "HandDrawnIcon.h"
 
 #include <algorithm>
 #include <cmath>
@@ -195,9 +196,10 @@ void DrawCentreLine(QPainter& painter, QPointF a, QPointF b)
     painter.restore();
 }
 
-// The icon's coil: copper wire on a blue tile, bolder when small.
+// The icon's coil: copper wire on a blue tile.
 QPixmap IconPixmap(int size)
 {
+    if (size == 16 || size == 24) return HandDrawnIcon(size);
     QPixmap pixmap(size, size);
     pixmap.setDevicePixelRatio(1.0);
     pixmap.fill(Qt::transparent);

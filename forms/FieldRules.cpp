@@ -43,6 +43,12 @@ QString ResultText(Extended value, double factor)
     return QString::fromStdU16String(fieldtext::Result(value, factor));
 }
 
+void WriteResult(QLineEdit* field, const QString& text)
+{
+    field->setText(text);
+    field->setCursorPosition(0);
+}
+
 QString ResultText(double si, const QComboBox* list, UnitKind kind)
 {
     return QString::fromStdU16String(fieldtext::Result(si, kind, list->currentIndex()));

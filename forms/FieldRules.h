@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include <QComboBox>
+#include <QSignalBlocker>
 #include <QString>
 
 #include "Exceptions.h"
@@ -13,7 +15,6 @@
 #include "MessageBox.h"
 #include "Reports.h"
 
-class QComboBox;
 class QLineEdit;
 
 // Fills a drop-down list (no typing) with the kind's three entries and
@@ -35,6 +36,27 @@ double ReadWithUnit(const QLineEdit* field, const QComboBox* list, UnitKind kind
 QString ResultText(Extended value, double factor);
 // An SI value in the unit selected in its list.
 QString ResultText(double si, const QComboBox* list, UnitKind kind);
+
+// Writes a result into its field, which then shows the start of the text: a
+// text wider than the field keeps its sign and leading digits in view.
+void WriteResult(QLineEdit* field, const QString& text);
+
+// Runs a display of a kept result in the unit selected in its list, and
+// remembers that unit. When the number cannot be shown in it (it overflows
+// there), the list returns to the unit of the number still in the field
+// before the error goes on to its report: number and unit always agree.
+template <class Display>
+void DisplayInSelectedUnit(QComboBox* list, int& shownUnit, Display&& display)
+{
+    try {
+        display();
+    } catch (...) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(shownUnit);
+        throw;
+    }
+    shownUnit = list->currentIndex();
+}
 
 // "入力項目に有効な数値以外が入力されているか、何も入力されていない欄があります。"
 extern const QString InvalidInputMessage;

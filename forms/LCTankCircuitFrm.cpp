@@ -1,6 +1,10 @@
 #include "LCTankCircuitFrm.h"
 
+#include <algorithm>
+
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -9,10 +13,14 @@
 #include "KaLCTank.h"
 #include "WindowFrame.h"
 
-TLCTankCircuitForm::TLCTankCircuitForm(QWidget* owner) : QWidget(owner, Qt::Window)
+TLCTankCircuitForm::TLCTankCircuitForm(QWidget* owner) : QWidget(owner, SecondaryWindowFlags)
 {
     ui.setupUi(this);
+    setFont(WindowFont());
+    DrawTabsAsButtons(ui.PageControl1);
     MakeFixedWindow(this, QSize(381, 243));
+    KeepPlaceWhenHidden(this);
+    KeepOffTheTaskBar(this);
 
     FillUnitList(ui.InductanceUnit_0_ComboBox, UnitKind::Inductance);
     FillUnitList(ui.CapacitanceUnit_0_ComboBox, UnitKind::Capacitance);
@@ -23,9 +31,14 @@ TLCTankCircuitForm::TLCTankCircuitForm(QWidget* owner) : QWidget(owner, Qt::Wind
     FillUnitList(ui.FrequencyUnit_2_ComboBox, UnitKind::Frequency);
     FillUnitList(ui.CapacitanceUnit_2_ComboBox, UnitKind::Capacitance);
     FillUnitList(ui.InductanceUnit_2_ComboBox, UnitKind::Inductance);
+    FrequencyShownUnit = ui.FrequencyUnit_0_ComboBox->currentIndex();
+    CapacitanceShownUnit = ui.CapacitanceUnit_1_ComboBox->currentIndex();
+    InductanceShownUnit = ui.InductanceUnit_2_ComboBox->currentIndex();
 
+    AlignTabs();
     SetKeyboardOrder();
     IgnoreUnusedAltLetters(this);
+    ClickButtonsAtOnce(this);
 
     // Connected after the lists are filled, so that filling shows nothing.
     ConnectHandler(ui.Calc_0_Button, &QPushButton::clicked, this,
@@ -40,6 +53,35 @@ TLCTankCircuitForm::TLCTankCircuitForm(QWidget* owner) : QWidget(owner, Qt::Wind
                    &TLCTankCircuitForm::CapacitanceUnit_1_ComboBoxChange);
     ConnectHandler(ui.InductanceUnit_2_ComboBox, &QComboBox::currentIndexChanged, this,
                    &TLCTankCircuitForm::InductanceUnit_2_ComboBoxChange);
+}
+
+void TLCTankCircuitForm::AlignTabs()
+{
+    // The three tabs hold rows of the same kind: with the same column widths
+    // on each, no control moves when the user turns to another tab.
+    const QGridLayout* const grids[] = {ui.GroupBox1Layout, ui.GroupBox2Layout,
+                                        ui.GroupBox3Layout};
+    int captionWidth = 0;
+    int listWidth = 0;
+    for (const QGridLayout* grid : grids) {
+        for (QLabel* caption : grid->parentWidget()->findChildren<QLabel*>())
+            captionWidth = std::max(captionWidth, caption->sizeHint().width());
+        for (QComboBox* list : grid->parentWidget()->findChildren<QComboBox*>())
+            listWidth = std::max(listWidth, list->sizeHint().width());
+    }
+    for (QGridLayout* grid : {ui.GroupBox1Layout, ui.GroupBox2Layout, ui.GroupBox3Layout}) {
+        grid->setColumnMinimumWidth(0, captionWidth);
+        grid->setColumnStretch(1, 1);
+        for (QComboBox* list : grid->parentWidget()->findChildren<QComboBox*>())
+            list->setFixedWidth(listWidth);
+    }
+}
+
+int& TLCTankCircuitForm::ShownUnitOf(const QComboBox* list)
+{
+    if (list == ui.FrequencyUnit_0_ComboBox) return FrequencyShownUnit;
+    if (list == ui.CapacitanceUnit_1_ComboBox) return CapacitanceShownUnit;
+    return InductanceShownUnit;
 }
 
 void TLCTankCircuitForm::SetKeyboardOrder()
@@ -93,11 +135,13 @@ double TLCTankCircuitForm::ReadFrequency(const QLineEdit* field, const QComboBox
 }
 
 void TLCTankCircuitForm::ShowResult(double& stored, double value, QLineEdit* field,
-                                    const QComboBox* list, UnitKind kind)
+                                    QComboBox* list, UnitKind kind)
 {
-    const QString text = ResultText(value, list, kind);
-    stored = value;
-    field->setText(text);
+    DisplayInSelectedUnit(list, ShownUnitOf(list), [&] {
+        const QString text = ResultText(value, list, kind);
+        stored = value;
+        WriteResult(field, text);
+    });
 }
 
 void TLCTankCircuitForm::Calc_0_ButtonClick()

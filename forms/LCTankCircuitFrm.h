@@ -41,16 +41,22 @@ private:
 
     // Stores a result and writes it in the unit of its list. The text is made
     // first, so a display that overflows changes neither the stored value nor
-    // the field.
-    static void ShowResult(double& stored, double value, QLineEdit* field,
-                           const QComboBox* list, UnitKind kind);
+    // the field, and the list returns to the unit of the number shown.
+    void ShowResult(double& stored, double value, QLineEdit* field, QComboBox* list,
+                    UnitKind kind);
+    int& ShownUnitOf(const QComboBox* list);
 
+    void AlignTabs();
     void SetKeyboardOrder();
 
     // The last results in SI units, shown again when their unit changes.
     double LastFrequency = 0;
     double LastCapacitance = 0;
     double LastInductance = 0;
+    // The unit that the number in each result field is in.
+    int FrequencyShownUnit = 0;
+    int CapacitanceShownUnit = 0;
+    int InductanceShownUnit = 0;
 
     Ui::TLCTankCircuitForm ui;
 };

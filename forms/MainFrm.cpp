@@ -27,11 +27,6 @@
 #include "ToolSquareFrm.h"
 #include "WindowFrame.h"
 
-TMainForm* MainForm = nullptr;
-TToolForm* ToolForm = nullptr;
-TToolSquareForm* ToolSquareForm = nullptr;
-TLCTankCircuitForm* LCTankCircuitForm = nullptr;
-
 namespace {
 
 constexpr int ClientWidth = 372;
@@ -46,9 +41,6 @@ QFont PixelFont(const QStringList& families, int pixels, bool italic = false)
     return font;
 }
 
-// Tahoma where it exists; elsewhere a CJK family whose Latin letters are as
-// narrow, so that the fixed pixel layout keeps its room.
-const QStringList WindowFamilies{QStringLiteral("Tahoma"), QStringLiteral("Noto Sans CJK JP")};
 const QStringList TitleFamilies{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
                                 QStringLiteral("Nimbus Sans"), QStringLiteral("Noto Sans CJK JP")};
 
@@ -204,15 +196,23 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     SetUpAppearance();
     FillUnitList(ui.Unit_0_ComboBox, UnitKind::Inductance);
     FillUnitList(ui.Unit_1_ComboBox, UnitKind::Inductance);
+    ShownUnit_0 = ui.Unit_0_ComboBox->currentIndex();
+    ShownUnit_1 = ui.Unit_1_ComboBox->currentIndex();
     new ControlAccelerators(this);
     ConnectHandlers();
     MakeFixedWindow(this, QSize(ClientWidth, ClientHeight + ui.MainMenu1->sizeHint().height()));
+
+    // The secondary windows, created after this one and hidden: children with
+    // windows of their own, transient for this one at the window manager.
+    ToolForm_ = new TToolForm(this);
+    ToolSquareForm_ = new TToolSquareForm(this);
+    LCTankCircuitForm_ = new TLCTankCircuitForm(this);
 }
 
 void TMainForm::SetUpAppearance()
 {
     setWindowIcon(ApplicationIcon());
-    setFont(PixelFont(WindowFamilies, 11));
+    setFont(WindowFont());
     ui.Label3->setFont(PixelFont(TitleFamilies, 29, true));
     for (QLabel* label : {ui.Label9, ui.Label10, ui.Label11})
         label->setFont(PixelFont(TitleFamilies, 15));
@@ -311,17 +311,17 @@ double TMainForm::GetPitch_1() const { return ReadPitch(ui.Pitch_1_Edit); }
 
 void TMainForm::ExitItemExecute() { close(); }
 
-void TMainForm::GetTurnFromInductanceItemExecute() { ShowOnTab(ToolForm, 0); }
-void TMainForm::GetPitchFromInductanceItemExecute() { ShowOnTab(ToolForm, 1); }
-void TMainForm::GetLengthFromInductanceItemExecute() { ShowOnTab(ToolForm, 2); }
-void TMainForm::GetRadiusFromInductanceItemExecute() { ShowOnTab(ToolForm, 3); }
-void TMainForm::GetTurnFromInductance_SquareItemExecute() { ShowOnTab(ToolSquareForm, 0); }
-void TMainForm::GetPitchFromInductance_SquareItemExecute() { ShowOnTab(ToolSquareForm, 1); }
-void TMainForm::GetLengthFromInductance_SquareItemExecute() { ShowOnTab(ToolSquareForm, 2); }
-void TMainForm::GetSideFromInductance_SquareItemExecute() { ShowOnTab(ToolSquareForm, 3); }
+void TMainForm::GetTurnFromInductanceItemExecute() { ShowOnTab(ToolForm_, 0); }
+void TMainForm::GetPitchFromInductanceItemExecute() { ShowOnTab(ToolForm_, 1); }
+void TMainForm::GetLengthFromInductanceItemExecute() { ShowOnTab(ToolForm_, 2); }
+void TMainForm::GetRadiusFromInductanceItemExecute() { ShowOnTab(ToolForm_, 3); }
+void TMainForm::GetTurnFromInductance_SquareItemExecute() { ShowOnTab(ToolSquareForm_, 0); }
+void TMainForm::GetPitchFromInductance_SquareItemExecute() { ShowOnTab(ToolSquareForm_, 1); }
+void TMainForm::GetLengthFromInductance_SquareItemExecute() { ShowOnTab(ToolSquareForm_, 2); }
+void TMainForm::GetSideFromInductance_SquareItemExecute() { ShowOnTab(ToolSquareForm_, 3); }
 
 // The LC window picks its own first tab when it becomes visible.
-void TMainForm::LCTankCircuitItemExecute() { BringToFront(LCTankCircuitForm); }
+void TMainForm::LCTankCircuitItemExecute() { BringToFront(LCTankCircuitForm_); }
 
 void TMainForm::RadioButtons_0_Click()
 {
@@ -354,7 +354,8 @@ void TMainForm::Calc_0_ButtonClick()
         // overflows there, and must then leave the kept result as it was.
         const QString text = GetInductanceText_0(inductance);
         LastInductance_0 = inductance;
-        ui.Inductance_0_Edit->setText(text);
+        WriteResult(ui.Inductance_0_Edit, text);
+        ShownUnit_0 = ui.Unit_0_ComboBox->currentIndex();
     });
 }
 
@@ -374,16 +375,21 @@ void TMainForm::Calc_1_ButtonClick()
         // overflows there, and must then leave the kept result as it was.
         const QString text = GetInductanceText_1(inductance);
         LastInductance_1 = inductance;
-        ui.Inductance_1_Edit->setText(text);
+        WriteResult(ui.Inductance_1_Edit, text);
+        ShownUnit_1 = ui.Unit_1_ComboBox->currentIndex();
     });
 }
 
 void TMainForm::Unit_0_ComboBoxChange()
 {
-    ui.Inductance_0_Edit->setText(GetInductanceText_0(LastInductance_0));
+    DisplayInSelectedUnit(ui.Unit_0_ComboBox, ShownUnit_0, [this] {
+        WriteResult(ui.Inductance_0_Edit, GetInductanceText_0(LastInductance_0));
+    });
 }
 
 void TMainForm::Unit_1_ComboBoxChange()
 {
-    ui.Inductance_1_Edit->setText(GetInductanceText_1(LastInductance_1));
+    DisplayInSelectedUnit(ui.Unit_1_ComboBox, ShownUnit_1, [this] {
+        WriteResult(ui.Inductance_1_Edit, GetInductanceText_1(LastInductance_1));
+    });
 }

@@ -15,7 +15,13 @@ class TToolSquareForm;
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
+    // Creates the program's whole window family: this window and, owned by
+    // it, the three secondary windows, hidden until the Tools menu shows them.
     explicit TMainForm(QWidget* parent = nullptr);
+
+    TToolForm* ToolForm() const { return ToolForm_; }
+    TToolSquareForm* ToolSquareForm() const { return ToolSquareForm_; }
+    TLCTankCircuitForm* LCTankCircuitForm() const { return LCTankCircuitForm_; }
 
     // The last inductance of a tab in the unit selected in its list.
     virtual QString GetInductanceText_0(double inductance) const;
@@ -60,11 +66,11 @@ private:
     // Henries; what a unit list shows again when it changes.
     double LastInductance_0 = 0.0;
     double LastInductance_1 = 0.0;
-};
+    // The unit that the number in each result field is in.
+    int ShownUnit_0 = 0;
+    int ShownUnit_1 = 0;
 
-// The four windows of the program, created once at start-up (app/main.cpp)
-// and alive until the process ends.
-extern TMainForm* MainForm;
-extern TToolForm* ToolForm;
-extern TToolSquareForm* ToolSquareForm;
-extern TLCTankCircuitForm* LCTankCircuitForm;
+    TToolForm* ToolForm_ = nullptr;
+    TToolSquareForm* ToolSquareForm_ = nullptr;
+    TLCTankCircuitForm* LCTankCircuitForm_ = nullptr;
+};

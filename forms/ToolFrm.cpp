@@ -34,7 +34,7 @@ void TToolForm::Calc_0_ButtonClick()
         TKaTurnsCalculator<double> calculator;
         calculator.SetInductanceRadiusAndLength(inductance, radius, length);
         const double turns = calculator.Calculate();
-        tab.Turns->setText(ResultText(turns, 1.0));
+        WriteResult(tab.Turns, ResultText(turns, 1.0));
     });
 }
 
@@ -48,7 +48,7 @@ void TToolForm::Calc_1_ButtonClick()
         TKaPitchCalculator<double> calculator;
         calculator.SetInductanceRadiusAndLength(inductance, radius, length);
         const double pitch = calculator.Calculate();
-        tab.Pitch->setText(ResultText(pitch, 1000.0));
+        WriteResult(tab.Pitch, ResultText(pitch, 1000.0));
     });
 }
 
@@ -70,7 +70,7 @@ void TToolForm::Calc_2_ButtonClick()
             calculator.SetInductanceRadiusAndPitch(inductance, radius, pitch);
             length = calculator.Calculate();
         }
-        tab.Length->setText(ResultText(length, 1000.0));
+        WriteResult(tab.Length, ResultText(length, 1000.0));
     });
 }
 
@@ -93,7 +93,7 @@ void TToolForm::Calc_3_ButtonClick()
             radius = calculator.Calculate();
         }
         // The radius is shown as the diameter the user typed on the other tabs.
-        tab.Dimension->setText(ResultText(Extended(radius) * 2, 1000.0));
+        WriteResult(tab.Dimension, ResultText(Extended(radius) * 2, 1000.0));
     });
 }
 

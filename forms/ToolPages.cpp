@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -115,15 +114,6 @@ private:
             choice->setFocusPolicy(Qt::StrongFocus);
     }
 };
-
-// Buttons rather than tabs: the selected one looks pressed in.
-const char* const ButtonTabsStyle =
-    "QTabBar::tab {"
-    " padding: 2px 2px; margin: 2px 1px 4px 0px; background: palette(button);"
-    " border: 2px solid; border-color: palette(light) palette(dark) palette(dark) palette(light); }"
-    "QTabBar::tab:selected {"
-    " background: palette(midlight);"
-    " border-color: palette(dark) palette(light) palette(light) palette(dark); }";
 
 // Rows of a grid: caption, field, unit. A caption is a label that focuses its
 // field, or a choice when the tab chooses between turns and pitch.
@@ -266,13 +256,7 @@ void SetFieldEnabled(QLineEdit* field, bool enabled)
 
 std::array<ToolPage, 4> BuildToolPages(QTabWidget* pageControl, const ToolPageTexts& texts)
 {
-    pageControl->setDocumentMode(true);
-    pageControl->tabBar()->setStyleSheet(QLatin1String(ButtonTabsStyle));
-    pageControl->tabBar()->setDrawBase(false);
-    // The four captions fill the window's width only at the main window's 11 pixels.
-    QFont tabFont = pageControl->tabBar()->font();
-    tabFont.setPixelSize(11);
-    pageControl->tabBar()->setFont(tabFont);
+    DrawTabsAsButtons(pageControl);
 
     std::array<ToolPage, 4> pages;
     for (int index = 0; index < 4; ++index)
@@ -299,13 +283,19 @@ bool CheckChoice(QRadioButton* choice)
     return true;
 }
 
-TToolWindow::TToolWindow(QWidget* owner) : QWidget(owner, Qt::Window) {}
+TToolWindow::TToolWindow(QWidget* owner) : QWidget(owner, SecondaryWindowFlags)
+{
+    setFont(WindowFont());
+    KeepOffTheTaskBar(this);
+}
 
 void TToolWindow::SetUpPages(QTabWidget* pageControl, const ToolPageTexts& texts)
 {
     pages_ = BuildToolPages(pageControl, texts);
     IgnoreUnusedAltLetters(this);
+    ClickButtonsAtOnce(this);
     MakeFixedWindow(this, QSize(361, 411));
+    KeepPlaceWhenHidden(this);
 
     ConnectHandler(pages_[0].Calc, &QPushButton::clicked, this, &TToolWindow::Calc_0_ButtonClick);
     ConnectHandler(pages_[1].Calc, &QPushButton::clicked, this, &TToolWindow::Calc_1_ButtonClick);

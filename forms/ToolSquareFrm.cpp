@@ -37,7 +37,7 @@ void TToolSquareForm::Calc_0_ButtonClick()
         TKaTurnsCalculator_Square<double> calculator;
         calculator.SetInductanceSideAndLength(inductance, side, length);
         const double turns = calculator.Calculate();
-        tab.Turns->setText(ResultText(turns, 1.0));
+        WriteResult(tab.Turns, ResultText(turns, 1.0));
     });
 }
 
@@ -51,7 +51,7 @@ void TToolSquareForm::Calc_1_ButtonClick()
         TKaPitchCalculator_Square<double> calculator;
         calculator.SetInductanceSideAndLength(inductance, side, length);
         const double pitch = calculator.Calculate();
-        tab.Pitch->setText(ResultText(pitch, 1000.0));
+        WriteResult(tab.Pitch, ResultText(pitch, 1000.0));
     });
 }
 
@@ -66,7 +66,7 @@ void TToolSquareForm::Calc_2_ButtonClick()
         TKaLengthCalculator_Pitch_Square<double> calculator;
         calculator.SetInductanceSideAndPitch(inductance, side, pitch);
         const double length = calculator.Calculate();
-        tab.Length->setText(ResultText(length, 1000.0));
+        WriteResult(tab.Length, ResultText(length, 1000.0));
     });
 }
 
@@ -88,7 +88,7 @@ void TToolSquareForm::Calc_3_ButtonClick()
             calculator.SetInductanceLengthAndPitch(inductance, length, pitch);
             side = calculator.Calculate();
         }
-        tab.Dimension->setText(ResultText(side, 1000.0));
+        WriteResult(tab.Dimension, ResultText(side, 1000.0));
     });
 }
 

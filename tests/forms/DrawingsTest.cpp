@@ -2,6 +2,8 @@
 // inside the part of the picture that the main window leaves visible.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <ostream>
 #include <string>
 
@@ -134,6 +136,25 @@ TEST_P(IconSizeTest, IsDrawnAtThatSize)
     EXPECT_GT(opaque, size * size / 2);
     EXPECT_GT(copper, size * size / 20) << "the coil must stand out on the tile";
     EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0) << "rounded corners";
+}
+
+// The smallest sizes are drawn for the pixel grid, not scaled down: every
+// pixel is either clear or solid, in a handful of colours.
+TEST(Icon, SmallSizesHaveCrispPixels)
+{
+    for (const int size : {16, 24}) {
+        SCOPED_TRACE(size);
+        const QImage image = ApplicationIcon().pixmap(QSize(size, size)).toImage();
+        std::set<QRgb> colours;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                EXPECT_TRUE(c.alpha() == 0 || c.alpha() == 255) << x << "," << y;
+                if (c.alpha() == 255) colours.insert(c.rgb());
+            }
+        }
+        EXPECT_LE(colours.size(), 6u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Icon, IconSizeTest, ::testing::Values(16, 22, 24, 32, 48, 64, 128, 256));

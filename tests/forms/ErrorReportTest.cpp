@@ -54,7 +54,7 @@ TEST(MessageBox, IsModalWithTheTitleTheCriticalIconAndOneOkButton)
     EXPECT_NE(shown[0].modality, Qt::NonModal);
 }
 
-TEST(MessageBox, StandsOverTheActiveWindow)
+TEST(MessageBox, StandsOverTheActiveWindowAndHoldsTheWholeProgram)
 {
     QWidget window;
     window.show();
@@ -63,7 +63,32 @@ TEST(MessageBox, StandsOverTheActiveWindow)
     const auto shown = MessagesShownBy([] { ShowErrorMessage(QStringLiteral("x")); });
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].parent, &window);
-    EXPECT_EQ(shown[0].modality, Qt::WindowModal);
+    // Modal to the window alone, the box let a click into another window of
+    // the program take the keyboard from it.
+    EXPECT_EQ(shown[0].modality, Qt::ApplicationModal);
+}
+
+TEST(MessageBox, SpeaksInTheWindowsFontWithoutButtonIconsAndWrapsOnlyALongText)
+{
+    const QString invalidInput = QStringLiteral(
+        "入力項目に有効な数値以外が入力されているか、何も入力されていない欄があります。");
+    const QString sameSign = QStringLiteral(
+        "KaMath: TKaBisection<T>::bisection: function(initial_x1) and function(initial_x2) are "
+        "same sign");
+    const auto shown = MessagesShownBy([&] {
+        ShowErrorMessage(invalidInput);
+        ShowErrorMessage(sameSign);
+    });
+    ASSERT_EQ(shown.size(), 2u);
+    for (const ShownMessage& box : shown) {
+        SCOPED_TRACE(box.text.toStdString());
+        EXPECT_EQ(box.font.family(), QStringLiteral("Noto Sans CJK JP"));
+        EXPECT_EQ(box.font.pixelSize(), 11);
+        EXPECT_FALSE(box.buttonIcons);
+    }
+    // The Japanese sentence would otherwise break inside a word.
+    EXPECT_EQ(shown[0].textLines, 1);
+    EXPECT_EQ(shown[1].textLines, 2);
 }
 
 // What the event loop shows for an error that leaves a handler.

@@ -33,14 +33,6 @@ static void PrintTo(const QString& text, std::ostream* out)
 
 namespace {
 
-// Waits for something that follows a keyboard accelerator: a button pressed
-// by its accelerator clicks only after its pressed-down animation.
-bool Eventually(const std::function<bool()>& condition)
-{
-    for (int i = 0; i < 200 && !condition(); ++i) QTest::qWait(10);
-    return condition();
-}
-
 class LCTankCircuitWindow : public ::testing::Test {
 protected:
     void SetUp() override
@@ -533,10 +525,12 @@ TEST_F(LCTankCircuitWindow, AltCCalculatesOnTheFirstTab)
     Type(QStringLiteral("Inductance_0_Edit"), QStringLiteral("1"));
     Type(QStringLiteral("Capacitance_0_Edit"), QStringLiteral("100"));
 
+    // The result is there when the key press returns, not after the button's
+    // pressed-down animation.
     QTest::keyClick(&form, Qt::Key_C, Qt::AltModifier);
 
-    EXPECT_TRUE(Eventually([&] { return !Text(QStringLiteral("Frequency_0_Edit")).isEmpty(); }));
     EXPECT_EQ(Text(QStringLiteral("Frequency_0_Edit")), QStringLiteral("15915.4943091895"));
+    EXPECT_EQ(Field(QStringLiteral("Frequency_0_Edit"))->cursorPosition(), 0);
 }
 
 TEST_F(LCTankCircuitWindow, AltCReachesBothCapacitanceFieldAndButtonOnTheOtherTabs)
@@ -555,6 +549,35 @@ TEST_F(LCTankCircuitWindow, AltCReachesBothCapacitanceFieldAndButtonOnTheOtherTa
         EXPECT_EQ(reached, (std::set<QString>{QStringLiteral("Capacitance_%1_Edit").arg(tab),
                                               QStringLiteral("Calc_%1_Button").arg(tab)}));
     }
+}
+
+// About 1e301 H: shown in microhenries, it overflows in nanohenries. The list
+// must not then claim nanohenries for the number in microhenries.
+TEST_F(LCTankCircuitWindow, AResultUnitThatCannotShowTheResultGivesWayToTheUnitShown)
+{
+    OpenTab(2);
+    Pick(QStringLiteral("FrequencyUnit_2_ComboBox"), 0);
+    Type(QStringLiteral("Frequency_2_Edit"), QStringLiteral("5E-149"));
+    Pick(QStringLiteral("CapacitanceUnit_2_ComboBox"), 0);
+    Type(QStringLiteral("Capacitance_2_Edit"), QStringLiteral("1"));
+    ASSERT_FALSE(Press(QStringLiteral("Calc_2_Button")).has_value());
+    const QString shown = Text(QStringLiteral("Inductance_2_Edit"));
+    ASSERT_TRUE(shown.endsWith(QStringLiteral("E307")));
+
+    QComboBox* unit = List(QStringLiteral("InductanceUnit_2_ComboBox"));
+    unit->setFocus();
+    const std::optional<ShownMessage> box =
+        MessageShownBy([&] { QTest::keyClick(unit, Qt::Key_Down); });
+    ASSERT_TRUE(box.has_value());
+    EXPECT_EQ(box->text, QStringLiteral("浮動小数点数のオーバーフロー."));
+    EXPECT_EQ(unit->currentIndex(), 1);
+    EXPECT_EQ(Text(QStringLiteral("Inductance_2_Edit")), shown);
+
+    // From there the list re-expresses the same result.
+    EXPECT_FALSE(MessageShownBy([&] { QTest::keyClick(unit, Qt::Key_Up); }).has_value());
+    EXPECT_EQ(unit->currentIndex(), 0);
+    EXPECT_NEAR(Text(QStringLiteral("Inductance_2_Edit")).toDouble() * 1000 / shown.toDouble(), 1.0,
+                1e-13);
 }
 
 }  // namespace

@@ -255,5 +255,52 @@ TEST_F(CalculationTest, AnInductanceTooLargeToShowKeepsTheLastResult)
     EXPECT_EQ(Result(0), "0.00135889175900372");
 }
 
+// A text wider than its field: the field must show its sign and first digits.
+TEST_F(CalculationTest, AResultWiderThanItsFieldShowsItsStart)
+{
+    // A solenoid with a negative length, whose inductance is about -4e299 H.
+    {
+        const int tab = 0;
+        Type(FieldName(tab, "first"), "10");
+        Type(FieldName(tab, "length"), "-20");
+        Type(FieldName(tab, "turns"), "1e154");
+        ASSERT_FALSE(Calculate(tab).has_value());
+        QLineEdit* result = Edit("Inductance_" + Suffix(tab) + "_Edit");
+        ASSERT_TRUE(result->text().startsWith(u'-'));
+        ASSERT_GT(result->fontMetrics().horizontalAdvance(result->text()),
+                  result->contentsRect().width());
+        EXPECT_EQ(result->cursorPosition(), 0);
+        // The whole text is still there to select and copy.
+        result->selectAll();
+        EXPECT_EQ(result->selectedText(), result->text());
+    }
+    EXPECT_EQ(Result(0), "-4.03733810899165E305");
+}
+
+// The number shown is about 4e305 μH; in nanohenries it overflows. The list
+// must not then claim nanohenries for a number in microhenries.
+TEST_F(CalculationTest, AUnitThatCannotShowTheResultGivesWayToTheUnitShown)
+{
+    {
+        const int tab = 0;
+        Type(FieldName(tab, "first"), "10");
+        Type(FieldName(tab, "length"), "-20");
+        Type(FieldName(tab, "turns"), "1e154");
+        ASSERT_FALSE(Calculate(tab).has_value());
+        const QString shown = Result(tab);
+
+        const std::optional<ShownMessage> box = MessageShownBy([&] { PickUnit(Unit(tab), "nH"); });
+        ASSERT_TRUE(box.has_value());
+        EXPECT_EQ(box->text, Overflow);
+        EXPECT_EQ(Find<QComboBox>(Unit(tab))->currentText(), "\u03BCH");
+        EXPECT_EQ(Result(tab), shown);
+
+        // The list goes on from there: millimetres of the same result.
+        EXPECT_FALSE(MessageShownBy([&] { PickUnit(Unit(tab), "mH"); }).has_value());
+        EXPECT_EQ(Find<QComboBox>(Unit(tab))->currentText(), "mH");
+        EXPECT_NEAR(Result(tab).toDouble() * 1000 / shown.toDouble(), 1.0, 1e-13);
+    }
+}
+
 }  // namespace
 }  // namespace mainfrm_test

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QWindow>
 
 #include "MainFrmTestFixture.h"
 
@@ -319,6 +320,44 @@ TEST_F(MainWindowTest, EveryFieldAndListCanBeNamedByAScreenReader)
         EXPECT_FALSE(Find<QComboBox>(name)->accessibleName().isEmpty()) << name.toStdString();
     for (const QString name : {"Label1", "Label2", "Label12", "Label13"})
         EXPECT_NE(Find<QLabel>(name)->buddy(), nullptr) << name.toStdString();
+}
+
+TEST_F(MainWindowTest, OwnsItsSecondaryWindowsWhichStartHiddenAndStandOnItsBehalf)
+{
+    const struct {
+        QWidget* secondary;
+        void (TMainForm::*open)();
+    } family[] = {{ToolForm, &TMainForm::GetTurnFromInductanceItemExecute},
+                  {ToolSquareForm, &TMainForm::GetTurnFromInductance_SquareItemExecute},
+                  {LCTankCircuitForm, &TMainForm::LCTankCircuitItemExecute}};
+    for (const auto& member : family) {
+        SCOPED_TRACE(member.secondary->windowTitle().toStdString());
+        EXPECT_TRUE(member.secondary->isWindow());
+        EXPECT_EQ(member.secondary->parentWidget(), window.get());
+        EXPECT_FALSE(member.secondary->isVisible());
+        (window.get()->*member.open)();
+        ASSERT_TRUE(member.secondary->isVisible());
+        // Transient for the main window: no task-bar entry of its own, and
+        // minimised and kept above with it by the window manager.
+        ASSERT_NE(member.secondary->windowHandle(), nullptr);
+        EXPECT_EQ(member.secondary->windowHandle()->transientParent(), window->windowHandle());
+    }
+}
+
+TEST_F(MainWindowTest, AClosedWindowComesBackWhereTheUserLeftIt)
+{
+    for (QWidget* secondary : {static_cast<QWidget*>(ToolForm), static_cast<QWidget*>(LCTankCircuitForm)}) {
+        SCOPED_TRACE(secondary->windowTitle().toStdString());
+        window->LCTankCircuitItemExecute();
+        window->GetTurnFromInductanceItemExecute();
+        const QPoint moved = secondary->pos() + QPoint(37, 23);
+        secondary->move(moved);
+        secondary->close();
+        ASSERT_FALSE(secondary->isVisible());
+        window->LCTankCircuitItemExecute();
+        window->GetTurnFromInductanceItemExecute();
+        EXPECT_EQ(secondary->pos(), moved);
+    }
 }
 
 TEST_F(MainWindowTest, AMaximiseRequestLeavesTheWindowUnchanged)

@@ -1,7 +1,9 @@
 #pragma once
-// The main window with its three secondary windows, shown and active, driven
-// through its real widgets as a user would drive it.
+// The program's window family as the program builds it: the main window with
+// the three secondary windows it owns, shown and active, driven through its
+// real widgets as a user would drive it.
 
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 
@@ -35,21 +37,11 @@ protected:
         // Closing the window under test must not end the test program.
         QGuiApplication::setQuitOnLastWindowClosed(false);
         window = std::make_unique<TMainForm>();
-        MainForm = window.get();
-        ToolForm = new TToolForm(MainForm);
-        ToolSquareForm = new TToolSquareForm(MainForm);
-        LCTankCircuitForm = new TLCTankCircuitForm(MainForm);
+        ToolForm = window->ToolForm();
+        ToolSquareForm = window->ToolSquareForm();
+        LCTankCircuitForm = window->LCTankCircuitForm();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    void TearDown() override
-    {
-        window.reset();
-        MainForm = nullptr;
-        ToolForm = nullptr;
-        ToolSquareForm = nullptr;
-        LCTankCircuitForm = nullptr;
     }
 
     template <class Widget>
@@ -81,8 +73,10 @@ protected:
         QComboBox* combo = Find<QComboBox>(list);
         const int target = combo->findText(entry);
         ASSERT_GE(target, 0) << entry.toStdString();
-        while (combo->currentIndex() != target)
-            QTest::keyClick(combo, combo->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+        // A fixed number of steps: a list whose display fails goes back.
+        const int steps = target - combo->currentIndex();
+        for (int step = 0; step < std::abs(steps); ++step)
+            QTest::keyClick(combo, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
     }
 
     // Alt+letter, to whatever has the keyboard focus.
@@ -102,6 +96,9 @@ protected:
     QString Text(const QString& field) const { return Edit(field)->text(); }
 
     std::unique_ptr<TMainForm> window;
+    TToolForm* ToolForm = nullptr;
+    TToolSquareForm* ToolSquareForm = nullptr;
+    TLCTankCircuitForm* LCTankCircuitForm = nullptr;
 };
 
 }  // namespace mainfrm_test

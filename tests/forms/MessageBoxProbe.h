@@ -11,6 +11,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -23,6 +25,9 @@ struct ShownMessage {
     int buttonCount = 0;
     QPointer<QWidget> parent;
     Qt::WindowModality modality = Qt::NonModal;
+    QFont font;
+    bool buttonIcons = false;
+    int textLines = 0;  // lines that the text takes in the box
 };
 
 inline std::vector<ShownMessage> MessagesShownBy(const std::function<void()>& action)
@@ -35,8 +40,18 @@ inline std::vector<ShownMessage> MessagesShownBy(const std::function<void()>& ac
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || box == handled || !box->isVisible()) return;
         handled = box;
-        shown.push_back({box->text(), box->windowTitle(), box->icon(), box->standardButtons(),
-                         int(box->buttons().size()), box->parentWidget(), box->windowModality()});
+        ShownMessage message{box->text(), box->windowTitle(), box->icon(),
+                             box->standardButtons(), int(box->buttons().size()),
+                             box->parentWidget(), box->windowModality(), box->font()};
+        for (const QAbstractButton* button : box->buttons())
+            message.buttonIcons = message.buttonIcons || !button->icon().isNull();
+        if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            const int lineHeight = QFontMetrics(label->font()).lineSpacing();
+            // The label may stand taller than its text, beside the icon.
+            const int textHeight = label->heightForWidth(label->width());
+            message.textLines = (textHeight + lineHeight / 2) / lineHeight;
+        }
+        shown.push_back(message);
         if (QAbstractButton* ok = box->button(QMessageBox::Ok))
             ok->click();
         else

@@ -293,10 +293,18 @@ TEST_F(ToolFormTest, AcceleratorOfTheCalculateButtonCalculates)
 {
     Open(1);
     Type({{"Inductance_1_Edit", ReferenceMicrohenries}, {"Diameter_1_Edit", u"20"}, {"Length_1_Edit", u"20"}});
+    // The result is there when the key press returns, not after the button's
+    // pressed-down animation.
     QTest::keyClick(window, Qt::Key_C, Qt::AltModifier);
-    // The accelerator presses the button the way a click does, a moment later.
-    for (int wait = 0; wait < 100 && Edit("Pitch_1_Edit")->text().isEmpty(); ++wait) QTest::qWait(10);
     EXPECT_NEAR(Edit("Pitch_1_Edit")->text().toDouble(), 2, 2e-6);
+
+    // A choice's accelerator checks it at once, too.
+    SelectTab(2);
+    Edit("Inductance_2_Edit")->setFocus();
+    QTest::keyClick(window, Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(Choice("Pitch_2_RadioButton")->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), Choice("Pitch_2_RadioButton"));
+    ExpectChosen("Pitch_2_Edit", "Turns_2_Edit");
 }
 
 TEST_F(ToolFormTest, FormShowsItsCaptionsTabsAndRows)

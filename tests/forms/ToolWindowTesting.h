@@ -207,6 +207,8 @@ protected:
             EXPECT_FALSE(Calculate(test.tab).has_value());
             const QString shown = Edit(test.result)->text();
             EXPECT_EQ(shown, test.expected());
+            // The field shows the start of the result, sign and first digits.
+            EXPECT_EQ(Edit(test.result)->cursorPosition(), 0);
             EXPECT_NEAR(shown.toDouble(), test.near, test.near * 1e-6);
         }
     }

@@ -3,11 +3,13 @@
 #include <functional>
 #include <stdexcept>
 
-#include "../../app/StartUp.h"
-#include "KaBase.h"
-#include "MainFrmTestFixture.h"
+#include <gtest/gtest.h>
 
-namespace mainfrm_test {
+#include "StartUp.h"
+#include "KaBase.h"
+#include "../forms/MessageBoxProbe.h"
+
+namespace app_test {
 namespace {
 
 TEST(StartUpReport, EachFamilyOfErrorGetsItsOwnReportAndTheProgramReturnsZero)
@@ -55,4 +57,4 @@ TEST(StartUpReport, AStartWithoutErrorShowsNothing)
 }
 
 }  // namespace
-}  // namespace mainfrm_test
+}  // namespace app_test

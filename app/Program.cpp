@@ -1,0 +1,43 @@
+#include "Program.h"
+
+#include <QWindow>
+
+#include "Drawings.h"
+#include "ErrorReport.h"
+#include "MainFrm.h"
+#include "TextConversion.h"
+#include "WindowFrame.h"
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    bool handled = false;
+    RunEventHandler([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
+
+void SetUpApplication()
+{
+    // The main window's closing ends the program (RunUntilMainWindowCloses),
+    // not the closing of the last window.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The display name falls back to this; set as a display name, the
+    // platform would append it to every other window's caption.
+    QCoreApplication::setApplicationName(QStringLiteral("Spirelo"));
+    QApplication::setWindowIcon(ApplicationIcon());
+    QApplication::setFont(WindowFont());
+    // Lets the desktop tie the windows to the installed menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("spirelo"));
+    SetDecimalSeparator(SystemDecimalSeparator());
+}
+
+void RunUntilMainWindowCloses(TMainForm& mainWindow)
+{
+    mainWindow.show();
+    // Hidden, not minimised: the exit command or the close button.
+    const QMetaObject::Connection ending = QObject::connect(
+        mainWindow.windowHandle(), &QWindow::visibleChanged, &mainWindow, [](bool visible) {
+            if (!visible) QCoreApplication::quit();
+        });
+    QApplication::exec();
+    QObject::disconnect(ending);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The program around its windows: the application object with its last net
+// for errors, the application-wide settings, and the run that lasts as long
+// as the main window.
+
+#include <QApplication>
+
+class TMainForm;
+
+// Every handler already runs under its own guard (ConnectHandler); notify
+// only keeps an error that slipped past one from ending the program, and
+// reports it as the event loop reports an escaped error.
+class TApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// The settings that hold for every window: the application title "Spirelo"
+// (the caption of every message box), the icon, the desktop entry, the one
+// body font, and the decimal separator of the user's locale.
+void SetUpApplication();
+
+// Shows the main window and runs the event loop until the main window is
+// closed; the secondary windows never keep the program running.
+void RunUntilMainWindowCloses(TMainForm& mainWindow);

@@ -1,0 +1,182 @@
+#!/usr/bin/env bash
+# Checks what only a window manager shows, with Spirelo running under Xvfb and
+# openbox: the secondary windows are transient for the main window and have no
+# task-bar entry, stay above it and reopen where the user left them; a message
+# box stays above every window and answers Return after a click elsewhere; the
+# program ends when its main window closes while the others are open.
+#   bash scripts/wm-test.sh            (build directory: build/)
+#   SPIRELO_BUILD_DIR=other bash scripts/wm-test.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${SPIRELO_BUILD_DIR:-build}
+
+if [ "${1:-}" != "--on-display" ]; then
+  bash scripts/setup.sh
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$build" --target spirelo
+  exec timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --on-display
+fi
+
+export LANG=ja_JP.UTF-8
+openbox >/dev/null 2>&1 &
+openbox_pid=$!
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  kill "$openbox_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+failures=0
+pass() { echo "ok: $*"; }
+fail() { echo "FAILED: $*" >&2; failures=$((failures + 1)); }
+
+# Polls instead of sleeping a fixed time: the program and the window manager
+# answer asynchronously.
+wait_until() {
+  for _ in $(seq 200); do
+    if "$@"; then return 0; fi
+    sleep 0.05
+  done
+  return 1
+}
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+app_ended() {
+  local state
+  state=$(ps -o stat= -p "$app_pid" 2>/dev/null || true)
+  [ -z "$state" ] || [[ $state == Z* ]]
+}
+# Decimal ids of the windows that the window manager shows, and of the one
+# whose title matches (xdotool's own search does not match UTF-8 titles).
+managed() {
+  local w
+  for w in $(xprop -root _NET_CLIENT_LIST | sed -n '/#/{s/.*# //; s/,//g; p}'); do
+    xprop -id "$w" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN || echo $((w))
+  done
+}
+windows_named() {
+  local w
+  for w in $(managed); do
+    [[ $(xdotool getwindowname "$w" 2>/dev/null) =~ $1 ]] && echo "$w"
+  done
+  return 0
+}
+window_named() { windows_named "$1" | head -n1; }
+has_window_named() { [ -n "$(window_named "$1")" ]; }
+shown_no_more() { [ -z "$(window_named "$1")" ]; }
+hex() { printf '0x%x' "$1"; }
+active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# Frame position of a window as the window manager reports it.
+position() { xdotool getwindowgeometry "$1" | sed -n 's/ *Position: \([0-9]*,[0-9]*\).*/\1/p'; }
+is_at() { [ "$(position "$1")" = "$2" ]; }
+# Stacking order, bottom to top, as hexadecimal ids.
+stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed -n '/#/{s/.*# //; s/,//g; p}'; }
+above() {  # above A B: A is stacked above B
+  local order a b i=0 ia=-1 ib=-1
+  a=$(hex "$1"); b=$(hex "$2")
+  for w in $(stacking); do
+    [ "$((w))" = "$((a))" ] && ia=$i
+    [ "$((w))" = "$((b))" ] && ib=$i
+    i=$((i + 1))
+  done
+  [ "$ia" -gt "$ib" ] && [ "$ib" -ge 0 ]
+}
+title_of() { xdotool getwindowname "$1"; }
+
+# Opens a secondary window from the Tools menu: Alt alone enters the menu bar,
+# T opens Tools and the entry's letter picks it.
+open_tool() {
+  xdotool windowactivate --sync "$main"
+  xdotool key alt
+  xdotool key t
+  xdotool key "$1"
+}
+
+if ! wait_until wm_running; then echo "wm-test.sh: openbox did not start" >&2; exit 1; fi
+"$build/app/spirelo" &
+app_pid=$!
+wait_until has_window_named '^Spirelo$' || { echo "wm-test.sh: no main window" >&2; exit 1; }
+main=$(window_named '^Spirelo$')
+xdotool windowactivate --sync "$main"
+
+declare -A tools=([t]='^\[ソレノイド\] 逆算ツール$' [u]='^\[正方形断面コイル\] 逆算ツール$' [r]='^LC共振回路$')
+declare -A ids
+for letter in t u r; do
+  name=${tools[$letter]}
+  open_tool "$letter"
+  if ! wait_until has_window_named "$name"; then fail "menu entry $letter shows no window $name"; continue; fi
+  id=$(window_named "$name")
+  ids[$letter]=$id
+  title=$(title_of "$id")
+  [[ $title =~ $name ]] && pass "caption $title" || fail "caption '$title' is not $name"
+  transient=$(xprop -id "$id" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+  [ -n "$transient" ] && [ "$((transient))" = "$main" ] \
+    && pass "$title is transient for the main window" \
+    || fail "$title is transient for '$transient', not the main window $(hex "$main")"
+  xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR \
+    && pass "$title has no task-bar entry" || fail "$title has a task-bar entry"
+done
+xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR \
+  && fail "the main window has no task-bar entry" || pass "the main window has a task-bar entry"
+
+# A click into the main window leaves the secondary windows above it.
+lc=${ids[r]}
+xdotool mousemove --window "$main" 200 40 click 1
+wait_until active_is "$main" || true
+wait_until above "$lc" "$main" && pass "the LC window stays above the main window" \
+  || fail "the main window rose above the LC window"
+
+# A moved window that is closed and opened again comes back where it was left.
+xdotool windowmove --sync "$lc" 700 500 || true
+wait_until is_at "$lc" 700,500 || true
+left=$(position "$lc")
+xdotool windowactivate --sync "$lc"
+xdotool key alt+F4
+wait_until shown_no_more '^LC共振回路$' || fail "Alt+F4 does not close the LC window"
+open_tool r
+if wait_until has_window_named '^LC共振回路$'; then
+  lc=$(window_named '^LC共振回路$')
+  wait_until is_at "$lc" "$left" && pass "the LC window reopens at $left" \
+    || fail "the LC window left at $left reopens at $(position "$lc")"
+else
+  fail "the LC window does not reopen"
+fi
+
+# A message box over a tool window: a click into the main window neither raises
+# the main window above the box nor takes the keyboard from it. An empty
+# inductance field on the LC window's first tab gives the conversion report.
+xdotool windowactivate --sync "$lc"
+xdotool key alt+i ctrl+a BackSpace alt+c
+boxes() { windows_named '^Spirelo$' | grep -vx "$main" | head -n1; }
+box_shown() { [ -n "$(boxes)" ]; }
+box_gone() { [ -z "$(boxes)" ]; }
+if wait_until box_shown; then
+  box=$(boxes)
+  xdotool mousemove --window "$main" 200 40 click 1
+  sleep 0.3
+  for w in "$main" "${ids[t]}" "${ids[u]}" "$lc"; do
+    above "$box" "$w" || fail "the message box is below window $(hex "$w")"
+  done
+  pass "the message box stays above every window after a click into the main window"
+  xdotool key Return
+  wait_until box_gone \
+    && pass "the message box answers Return after the click" \
+    || fail "the message box ignores Return after a click into the main window"
+else
+  fail "the LC window's empty field gives no message box"
+fi
+
+# Closing the main window ends the program although the others are open.
+xdotool windowactivate --sync "$main"
+xdotool key alt+f
+sleep 0.2
+xdotool key x
+wait_until app_ended && pass "the program ends with its main window" \
+  || fail "the program outlives its main window"
+app_pid=
+
+if [ "$failures" -gt 0 ]; then
+  echo "wm-test.sh: $failures check(s) failed" >&2
+  exit 1
+fi
+echo "wm-test.sh: every check passed"

@@ -1,0 +1,128 @@
+// What the program does around its windows: the settings of the start, the run
+// that ends with the main window, and the last net for escaped errors.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include "../forms/MessageBoxProbe.h"
+#include "Exceptions.h"
+#include "LCTankCircuitFrm.h"
+#include "MainFrm.h"
+#include "MessageBox.h"
+#include "Program.h"
+#include "ToolFrm.h"
+#include "ToolSquareFrm.h"
+
+namespace app_test {
+namespace {
+
+TEST(Program, ClosingTheMainWindowEndsTheRunWhileTheOthersAreOpen)
+{
+    auto family = std::make_unique<TMainForm>();
+    bool othersOpenAtTheEnd = false;
+    bool timedOut = false;
+    QTimer::singleShot(0, family.get(), [&] {
+        family->GetTurnFromInductanceItemExecute();
+        family->GetTurnFromInductance_SquareItemExecute();
+        family->LCTankCircuitItemExecute();
+        othersOpenAtTheEnd = family->ToolForm()->isVisible() &&
+                             family->ToolSquareForm()->isVisible() &&
+                             family->LCTankCircuitForm()->isVisible();
+        family->ExitItemExecute();
+    });
+    // Only a fault of the program lets this run out.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::quit();
+    });
+    watchdog.start(10000);
+
+    RunUntilMainWindowCloses(*family);
+
+    EXPECT_FALSE(timedOut);
+    EXPECT_TRUE(othersOpenAtTheEnd);
+    EXPECT_FALSE(family->isVisible());
+
+    // The secondary windows go with the main window.
+    const QPointer<QWidget> lc = family->LCTankCircuitForm();
+    family.reset();
+    EXPECT_TRUE(lc.isNull());
+}
+
+TEST(Program, CaptionsAreTheProgramsTitleAndEachWindowsOwn)
+{
+    EXPECT_EQ(ApplicationTitle(), QStringLiteral("Spirelo"));
+    TMainForm family;
+    EXPECT_EQ(family.windowTitle(), QStringLiteral("Spirelo"));
+    EXPECT_EQ(family.ToolForm()->windowTitle(), QStringLiteral("[ソレノイド] 逆算ツール"));
+    EXPECT_EQ(family.ToolSquareForm()->windowTitle(),
+              QStringLiteral("[正方形断面コイル] 逆算ツール"));
+    EXPECT_EQ(family.LCTankCircuitForm()->windowTitle(), QStringLiteral("LC共振回路"));
+
+    const std::optional<ShownMessage> box =
+        MessageShownBy([] { ShowErrorMessage(QStringLiteral("x")); });
+    ASSERT_TRUE(box.has_value());
+    EXPECT_EQ(box->caption, QStringLiteral("Spirelo"));
+}
+
+// An object whose event handling fails the way a handler without its guard would.
+class FailingReceiver : public QObject {
+public:
+    std::function<void()> failure;
+    int delivered = 0;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User) return QObject::event(event);
+        ++delivered;
+        if (failure) failure();
+        return true;
+    }
+};
+
+TEST(Program, AnErrorThatEscapesAHandlerIsReportedAndTheProgramGoesOn)
+{
+    const struct {
+        const char* name;
+        std::function<void()> failure;
+        QString shown;
+    } cases[] = {
+        {"fault", [] { throw EOverflow(); }, QStringLiteral("浮動小数点数のオーバーフロー.")},
+        {"conversion error", [] { throw EConvertError(u"'1,5' は浮動小数点数ではありません"); },
+         QStringLiteral("'1,5' は浮動小数点数ではありません.")},
+        {"standard error", [] { throw std::runtime_error("lost"); },
+         QStringLiteral("予期しないエラーが発生しました。\nlost")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FailingReceiver receiver;
+        receiver.failure = c.failure;
+        QEvent event(QEvent::User);
+        const std::optional<ShownMessage> box =
+            MessageShownBy([&] { QCoreApplication::sendEvent(&receiver, &event); });
+        ASSERT_TRUE(box.has_value());
+        EXPECT_EQ(box->text, c.shown);
+        EXPECT_EQ(box->caption, QStringLiteral("Spirelo"));
+
+        // The next event is delivered as usual.
+        receiver.failure = nullptr;
+        QEvent next(QEvent::User);
+        EXPECT_FALSE(MessageShownBy([&] { QCoreApplication::sendEvent(&receiver, &next); }));
+        EXPECT_EQ(receiver.delivered, 2);
+    }
+}
+
+}  // namespace
+}  // namespace app_test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CliTesting.h"
+#include "../support/DecimalSeparatorScope.h"
 #include "FieldText.h"
 #include "KaInverseCalculators.h"
 #include "KaInverseCalculators_Square.h"
@@ -247,11 +248,7 @@ TEST(Commands, FailuresPrintTheWindowsMessageOnStandardErrorOnly)
 // and lists take semicolons.
 TEST(Commands, ReadWithTheDecimalSeparatorOfTheLocale)
 {
-    struct RestoreSeparator {
-        char16_t saved = DecimalSeparator();
-        ~RestoreSeparator() { SetDecimalSeparator(saved); }
-    } restore;
-    SetDecimalSeparator(u',');
+    const DecimalSeparatorScope separator(u',');
     ExpectShown({
         {{"lc-capacitance", "--frequency", "7,1", "--frequency-unit", "MHz", "--inductance", "1"},
          "502,485536809848"},

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "../support/DecimalSeparatorScope.h"
 #include "ErrorReport.h"
 #include "FieldRules.h"
 #include "KaBase.h"
@@ -203,12 +204,10 @@ TEST(ResultTexts, ScaleByTheGivenFactor)
 
 TEST(ResultTexts, FollowTheDecimalSeparator)
 {
-    SetDecimalSeparator(u',');
+    const DecimalSeparatorScope separator(u',');
     QLineEdit field("2,5");
     const double metres = ReadMillimetres(&field);
-    const QString text = ResultText(Extended(metres), 1000);
-    SetDecimalSeparator(u'.');
-    EXPECT_EQ(text, "2,5");
+    EXPECT_EQ(ResultText(Extended(metres), 1000), "2,5");
 }
 
 // The two clauses of the calculate handlers' error report.

@@ -1,14 +1,21 @@
 // Entry routine: sets up the application, creates the window family and runs
 // the event loop until the main window is closed.
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
+#include "DisplayCheck.h"
 #include "MainFrm.h"
 #include "Program.h"
 #include "StartUp.h"
 
 int main(int argc, char* argv[])
 {
+    if (!DisplayAvailable(argc, argv)) {
+        std::fputs("spirelo: no display found; set DISPLAY or run inside a desktop session\n", stderr);
+        return EXIT_FAILURE;
+    }
     // The message boxes of the start-up report need the application object,
     // so it is made first; the windows live until the process ends.
     TApplication application(argc, argv);

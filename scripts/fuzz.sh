@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer target of the text <-> number conversions (clang, with
-# AddressSanitizer and UndefinedBehaviorSanitizer) and runs it for a bounded
-# time. Usage: scripts/fuzz.sh [seconds, default 45]
+# AddressSanitizer and UndefinedBehaviorSanitizer) and runs it.
+#
+#   bash scripts/fuzz.sh [RUNS]          RUNS inputs (default 200000) from the seeds in
+#                                        fuzz/corpus with a fixed random seed: the same
+#                                        commit always gives the same verdict
+#   bash scripts/fuzz.sh --explore SECONDS
+#                                        a random search for SECONDS; what it finds stays
+#                                        in build-fuzz/explore, to be copied into
+#                                        fuzz/corpus by hand when worth keeping
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-seconds="${1:-45}"
+bash scripts/setup.sh test
 out=build-fuzz
-mkdir -p "$out/corpus"
+mkdir -p "$out"
 
 sources=(fuzz/TextConversionFuzz.cpp core/TextConversion.cpp core/TextConversion.h
   core/FloatingPoint.cpp core/FloatingPoint.h core/Exceptions.h)
@@ -21,17 +27,23 @@ done
   -Icore fuzz/TextConversionFuzz.cpp core/TextConversion.cpp core/FloatingPoint.cpp \
   -o "$out/text_conversion_fuzz"
 
-# A few seeds: byte 0 picks the conversion (0 real, 1 whole number, 2 extended
+# The seeds: byte 0 picks the conversion (0 real, 1 whole number, 2 extended
 # bits, 3 double bits) and the separator; the rest is the text or the value.
-seed() { printf "$2" > "$out/corpus/seed-$1"; }
-seed real-plain '\x00 -12.5e+3 '
-seed real-comma '\x04-1,5E-7'
-seed real-huge '\x001e4933'
-seed whole-decimal '\x01 -2147483648'
-seed whole-hex '\x01-$7fffffff'
-seed whole-0x '\x01+0XfF'
-seed extended '\x02\x00\x00\x00\x00\x00\x00\x00\x80\xff\x3f'
-seed double '\x03\x55\x55\x55\x55\x55\x55\xe5\x3f'
-
-"$out/text_conversion_fuzz" -max_total_time="$seconds" -max_len=256 -timeout=10 \
-  -dict=fuzz/TextConversion.dict -artifact_prefix="$out/" -print_final_stats=1 "$out/corpus"
+# libFuzzer adds what it finds to the first folder it is given, so it works on
+# a copy and the committed seeds never change under a run.
+options=(-max_len=256 -timeout=10 -dict=fuzz/TextConversion.dict -artifact_prefix="$out/"
+  -print_final_stats=1)
+if [ "${1:-}" = "--explore" ]; then
+  mkdir -p "$out/explore"
+  exec "$out/text_conversion_fuzz" "${options[@]}" -max_total_time="${2:-300}" \
+    "$out/explore" fuzz/corpus
+fi
+rm -rf "$out/corpus"
+cp -r fuzz/corpus "$out/corpus"
+# Addresses reach the compare tables libFuzzer draws mutations from, and it
+# rereads its corpus on a timer: with fixed addresses and no rereading the run
+# repeats exactly.
+fixed=()
+setarch "$(uname -m)" -R true 2>/dev/null && fixed=(setarch "$(uname -m)" -R)
+"${fixed[@]}" "$out/text_conversion_fuzz" "${options[@]}" -seed=1 -reload=0 \
+  -runs="${1:-200000}" "$out/corpus"

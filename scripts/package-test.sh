@@ -1,33 +1,90 @@
 #!/usr/bin/env bash
-# Builds the Debian package of Spirelo, installs it on this machine, checks
-# that everything landed and that the installed program starts, then removes
-# the package again. Needs root (or sudo) for the installation.
+# Builds the Debian package of Spirelo, checks it with lintian, installs it on
+# this machine, checks the installed files, starts the installed program on a
+# virtual display and sees its main window, then removes the package again.
+# It refuses to run when a spirelo package is already installed: the removal at
+# the end must never take away one the user put there. Needs root or sudo.
 #
 #   bash scripts/package-test.sh [BUILD_DIRECTORY]     (default: build-package)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+
+# The window check, run by the script itself under xvfb-run (see below):
+# exactly one visible top-level window of the program, a normal window titled
+# Spirelo. A start-up error is a dialog box (caption Spirelo too), alone or
+# beside the main window.
+if [ "${1:-}" = "--window-check" ]; then
+  program=$(realpath "$2")
+  (cd / && exec "$program") &
+  pid=$!
+  trap 'kill "$pid" 2>/dev/null || true' EXIT
+  windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
+  for _ in $(seq 300); do
+    kill -0 "$pid" 2>/dev/null || { echo "$program ended before it showed a window"; exit 1; }
+    [ -n "$(windows)" ] && break
+    sleep 0.1
+  done
+  # A box raised by a later start-up step comes in this time, while the program
+  # keeps running.
+  sleep 2
+  kill -0 "$pid" 2>/dev/null || { echo "$program ended after it showed a window"; exit 1; }
+  mapfile -t shown < <(windows)
+  for window in "${shown[@]}"; do
+    echo "window $window: \"$(xdotool getwindowname "$window")\"" \
+      "$(xprop -id "$window" -notype _NET_WM_WINDOW_TYPE | sed 's/.*= //')"
+  done
+  [ ${#shown[@]} -eq 1 ] || { echo "expected the main window alone, found ${#shown[@]} windows"; exit 1; }
+  [ "$(xdotool getwindowname "${shown[0]}")" = Spirelo ] || { echo "the window is not titled Spirelo"; exit 1; }
+  # The first type is the one meant; a dialog names NORMAL after DIALOG as a fallback.
+  type=$(xprop -id "${shown[0]}" -notype _NET_WM_WINDOW_TYPE | sed 's/.*= //; s/,.*//')
+  [ "$type" = _NET_WM_WINDOW_TYPE_NORMAL ] ||
+    { echo "the window is a $type, not the main window (a message box?)"; exit 1; }
+  exit 0
+fi
 
 build_dir=${1:-build-package}
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-export DEBIAN_FRONTEND=noninteractive
+bash scripts/setup.sh package
 
+state=$(dpkg-query -W -f='${Status} ${Version}' spirelo 2>/dev/null || true)
+if [ -n "$state" ] && [[ $state != "unknown ok not-installed"* ]]; then
+  echo "package-test.sh: a spirelo package is already on this machine ($state)." >&2
+  echo "This test installs and then removes its own package, so it leaves yours alone:" >&2
+  echo "remove it first (apt-get purge spirelo) or run the test on another machine." >&2
+  exit 1
+fi
+if [ "$(id -u)" -eq 0 ]; then
+  apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
+elif command -v sudo >/dev/null; then
+  apt=(sudo DEBIAN_FRONTEND=noninteractive apt-get)
+else
+  echo "package-test.sh: installing the package needs root, and sudo is not installed." >&2
+  exit 1
+fi
+
+# Built as Debian builds its packages: hardened (stack protector, fortified
+# C library calls, read-only relocations bound at start).
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
   -DSPIRELO_BUILD_TESTS=OFF -DSPIRELO_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build_dir" -j2
 rm -f "$build_dir"/spirelo_*.deb
 (cd "$build_dir" && cpack -G DEB)
-package=$(ls "$build_dir"/spirelo_*.deb)
+package=$(realpath "$build_dir"/spirelo_*.deb)
 echo "== package: $package"
 dpkg-deb --info "$package"
+dpkg-deb --contents "$package"
 
-# A failed check must not leave the package behind on the machine.
+echo "== lintian"
+lintian --fail-on error,warning --display-info "$package"
+
+# From here on the package is ours, and a failed check must not leave it behind.
 remove_package() {
-  "${sudo_cmd[@]}" apt-get purge -y -q spirelo >/dev/null
+  "${apt[@]}" purge -y -q spirelo >/dev/null
 }
 trap remove_package EXIT
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "$(realpath "$package")"
+"${apt[@]}" install -y -q --no-install-recommends "$package"
 
 depends=$(dpkg-query -W -f='${Depends}' spirelo)
 echo "== depends: $depends"
@@ -37,9 +94,13 @@ done
 
 files=(
   /usr/bin/spirelo
+  /usr/bin/spirelo-calc
+  /usr/share/man/man1/spirelo.1.gz
+  /usr/share/man/man1/spirelo-calc.1.gz
   /usr/share/applications/spirelo.desktop
   /usr/share/metainfo/spirelo.metainfo.xml
   /usr/share/doc/spirelo/copyright
+  /usr/share/doc/spirelo/changelog.Debian.gz
 )
 for size in 16 22 24 32 48 64 128 256; do
   files+=("/usr/share/icons/hicolor/${size}x${size}/apps/spirelo.png")
@@ -47,24 +108,29 @@ done
 for f in "${files[@]}"; do
   [ -s "$f" ] || { echo "not installed: $f"; exit 1; }
 done
-[ -x /usr/bin/spirelo ] || { echo "not executable: /usr/bin/spirelo"; exit 1; }
+for program in /usr/bin/spirelo /usr/bin/spirelo-calc; do
+  [ -x "$program" ] || { echo "not executable: $program"; exit 1; }
+done
 echo "== installed: ${#files[@]} files"
 
 desktop-file-validate /usr/share/applications/spirelo.desktop
 appstreamcli validate --no-net /usr/share/metainfo/spirelo.metainfo.xml
+for page in spirelo spirelo-calc; do
+  man --warnings -l "/usr/share/man/man1/$page.1.gz" >/dev/null
+done
 
-# Still running after three seconds (timeout's 124) means it came up and waits for the user.
-set +e
-(cd / && QT_QPA_PLATFORM=offscreen timeout 3 /usr/bin/spirelo)
-status=$?
-set -e
-if [ "$status" -ne 124 ]; then
-  echo "the installed program did not keep running (exit status $status)"
-  exit 1
-fi
-echo "== /usr/bin/spirelo started and kept running"
+# The command-line program needs no display: one calculation, from anywhere.
+calculated=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/spirelo-calc solenoid \
+  --diameter 20 --length 20 --turns 10)
+[ "$calculated" = 1.35889175900372 ] || { echo "spirelo-calc printed '$calculated'"; exit 1; }
+echo "== /usr/bin/spirelo-calc calculated without a display"
+
+echo "== starting /usr/bin/spirelo on a virtual display"
+env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY xvfb-run -a -s "-screen 0 1280x1024x24" \
+  bash "$0" --window-check /usr/bin/spirelo
+echo "== /usr/bin/spirelo showed its main window and no other"
 
 trap - EXIT
 remove_package
 [ ! -e /usr/bin/spirelo ] || { echo "removal left /usr/bin/spirelo behind"; exit 1; }
-echo "== package built, installed, started and removed"
+echo "== package built, checked, installed, started and removed"

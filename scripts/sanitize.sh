@@ -4,13 +4,13 @@
 # The window tests run under Qt's offscreen platform.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh test
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPIRELO_BUILD_BENCHMARKS=OFF \
   -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
 
 folders=()
-for folder in core math coil forms; do
+for folder in core math coil app forms; do
   compgen -G "tests/$folder/*.cpp" >/dev/null && folders+=("$folder")
 done
 targets=("${folders[@]/#/test_}")

@@ -1,28 +1,75 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, everything needed to build, test and run Spirelo.
-# Safe to run again: apt-get skips what is already there.
+# Installs from Debian 12's packages what one use of Spirelo needs, and no more:
+#   bash scripts/setup.sh run        build and start the program
+#   bash scripts/setup.sh test       the above, and build and run every test
+#   bash scripts/setup.sh package    the above run profile, and build, check and try the package
+# Several profiles may be named; none names all three. Only missing packages are
+# installed, and nothing is printed when none is missing, so scripts may call it freely.
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libvulkan-dev libxkbcommon-dev
-  libboost-dev libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev locales
-  fonts-noto-cjk
-  python3-mpmath
-  xvfb xauth openbox imagemagick x11-utils xdotool
-  dpkg-dev appstream desktop-file-utils
-)
-
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+usage="usage: bash scripts/setup.sh [run] [test] [package]"
+[ $# -gt 0 ] || set -- run test package
+wanted=" run "
+for profile in "$@"; do
+  case $profile in
+    run | test | package) [[ $wanted == *" $profile "* ]] || wanted+="$profile " ;;
+    *) echo "$usage" >&2; exit 2 ;;
+  esac
 done
 
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -q
-  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Profile | why | packages. The test and package profiles build the program too,
+# so the run profile always comes with them.
+groups=(
+  "run|C++ compiler and build tools|build-essential cmake ninja-build pkg-config"
+  "run|Qt 6 Widgets, with the GL, Vulkan and xkbcommon headers its CMake package looks for, and the XCB headers for the window-manager hints|qt6-base-dev qt6-base-dev-tools libgl-dev libvulkan-dev libxkbcommon-dev libxcb1-dev"
+  "run|Boost headers, used by the numerical code|libboost-dev"
+  "run|a font with Japanese characters for the window texts|fonts-noto-cjk"
+  "test|GoogleTest, GoogleMock and Google Benchmark|libgtest-dev libgmock-dev libbenchmark-dev"
+  "test|clang and its sanitizer and fuzzer run-time, for the sanitizer build and fuzzing|clang libclang-rt-14-dev"
+  "test|localedef, with which the decimal-separator tests build their locales|locales"
+  "test|mpmath, with which the scripts in tools/ recompute the tests' exact values|python3-mpmath"
+  "test|a virtual display, a window manager and X tools, for the screenshot and window-manager scripts|xvfb xauth openbox x11-utils xdotool imagemagick"
+  "package|dpkg-dev for the package's library dependencies, lintian, AppStream and desktop-entry checkers|dpkg-dev lintian appstream desktop-file-utils"
+  "package|a virtual display and X tools, to see the installed program's window|xvfb xauth x11-utils xdotool"
+)
+
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
+missing=()
+report=()
+for group in "${groups[@]}"; do
+  IFS='|' read -r profile why names <<<"$group"
+  [[ $wanted == *" $profile "* ]] || continue
+  absent=()
+  for name in $names; do
+    installed "$name" || [[ " ${missing[*]} " == *" $name "* ]] || absent+=("$name")
+  done
+  [ ${#absent[@]} -gt 0 ] || continue
+  missing+=("${absent[@]}")
+  report+=("  ${absent[*]}  -- $why")
+done
+[ ${#missing[@]} -gt 0 ] || exit 0
+
+profiles=$(xargs <<<"$wanted")
+echo "Spirelo set-up (${profiles// /, }): installing from Debian:"
+printf '%s\n' "${report[@]}"
+
+if ! command -v apt-get >/dev/null; then
+  echo "scripts/setup.sh: apt-get not found; these scripts expect Debian 12. Install the packages above by hand." >&2
+  exit 1
 fi
+# sudo resets the environment, so the setting that keeps apt-get from asking
+# questions goes on its command line.
+if [ "$(id -u)" -eq 0 ]; then
+  apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
+elif command -v sudo >/dev/null; then
+  apt=(sudo DEBIAN_FRONTEND=noninteractive apt-get)
+else
+  echo "scripts/setup.sh: installing needs root, and sudo is not installed." >&2
+  echo "As root, run: apt-get install --no-install-recommends ${missing[*]}" >&2
+  exit 1
+fi
+"${apt[@]}" update -q
+"${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"

@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds Spirelo with its tests and benchmarks, and runs
-# every test: the sanitizer build of the tests, a bounded fuzzing run of the text
-# conversions, and last the regular test suite.
+# Installs what the tests need (scripts/setup.sh test) and runs every test,
+# quickest answer first: the regular build and its test suite (build/), then
+# the tests built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (build-asan/), then a fuzzing run of the text conversions from the committed
+# seeds with a fixed random seed and a fixed number of inputs (build-fuzz/).
+# The first failing stage ends the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+bash scripts/setup.sh test
+
+echo "== 1/3 regular build and test suite"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DSPIRELO_BUILD_TESTS=ON -DSPIRELO_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build
-bash scripts/sanitize.sh
-bash scripts/fuzz.sh 45
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j2
+
+echo "== 2/3 sanitizer build of the tests"
+bash scripts/sanitize.sh
+
+echo "== 3/3 fuzzing the text conversions"
+bash scripts/fuzz.sh
+echo "== every test passed"

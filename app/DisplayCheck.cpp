@@ -1,0 +1,55 @@
+#include "DisplayCheck.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+bool IsSet(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// The value after a Qt option, which it takes with one dash or two.
+const char* OptionValue(int argc, const char* const argv[], std::string_view name)
+{
+    const char* value = nullptr;
+    for (int i = 1; i + 1 < argc; ++i) {
+        std::string_view argument = argv[i];
+        if (argument.starts_with("--")) argument.remove_prefix(1);
+        if (argument.size() == name.size() + 1 && argument.front() == '-' && argument.substr(1) == name)
+            value = argv[i + 1];
+    }
+    return value;
+}
+
+}  // namespace
+
+bool DisplayAvailable(int argc, const char* const argv[])
+{
+    const bool x11 = IsSet("DISPLAY") || OptionValue(argc, argv, "display") != nullptr;
+    const bool wayland = IsSet("WAYLAND_DISPLAY");
+    const char* chosen = OptionValue(argc, argv, "platform");
+    if (chosen == nullptr) chosen = std::getenv("QT_QPA_PLATFORM");
+    if (chosen == nullptr || *chosen == '\0') return x11 || wayland;
+
+    // Qt tries "wayland;xcb" in order; ":" starts a platform's own options.
+    std::string_view platforms = chosen;
+    while (!platforms.empty()) {
+        std::string_view platform = platforms.substr(0, platforms.find(';'));
+        platforms.remove_prefix(std::min(platforms.size(), platform.size() + 1));
+        platform = platform.substr(0, platform.find(':'));
+        if (platform.empty()) continue;
+        if (platform == "xcb") {
+            if (x11) return true;
+        } else if (platform.starts_with("wayland")) {
+            if (wayland) return true;
+        } else {
+            // offscreen, minimal, eglfs, vnc, ...: no display server to look for.
+            return true;
+        }
+    }
+    return false;
+}

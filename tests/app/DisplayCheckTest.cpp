@@ -74,6 +74,6 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"DisplayOption", "xcb", nullptr, nullptr, {"-display", ":1"}, true},
         Case{"OptionWithoutValue", nullptr, nullptr, nullptr, {"-platform"}, false},
         Case{"OtherOptionsIgnored", nullptr, nullptr, nullptr, {"-platformx", "offscreen", "---display", ":1"}, false}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Case>& row) { return std::string(row.param.name); });
 
 }  // namespace

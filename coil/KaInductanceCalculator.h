@@ -30,10 +30,7 @@ public:
         if (NearlyEqual(radius, 0)) return 1;
 
         const T k = Modulus().ToDouble();
-        TKaCompleteEllipticIntegral_FirstKind<T> firstKind;
-        TKaCompleteEllipticIntegral_SecondKind<T> secondKind;
-        const T K = firstKind.Calculate(k, 100);
-        const T E = secondKind.Calculate(k, 100);
+        const auto [K, E] = TKaCompleteEllipticIntegral<T>::CalculateBothKinds(k, 100);
 
         const Extended one = 1;
         const Extended ek = k;

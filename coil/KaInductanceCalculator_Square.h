@@ -26,7 +26,11 @@ public:
         const T s2 = Sqrt(ex * ex + two).ToDouble();
         if (NearlyEqual(x, 0)) return 0;
 
-        const Extended root2 = Sqrt(two);
+        // The terms that do not depend on the coil, formed once per program by
+        // the same operations, so with the same bits as at every call.
+        static const Extended root2 = Sqrt(two);
+        static const Extended lnOnePlusRoot2 = Ln(one + root2);
+        static const Extended twoOverPi = two / Extended(KaPi);
         // One third rounded to double: Q is multiplied by it, not divided by 3.
         const Extended third = 0.3333333333333333;
         const Extended onePointFive = 1.5;
@@ -35,13 +39,13 @@ public:
         const Extended A = Ln(Extended(s1) / (Extended(s2) + one)) * (ex - one / ex);
         const Extended B = ex * Ln((Extended(s1) + one) / ex);
         const Extended C = two * ArcTan(ex / Extended(s2));
-        const Extended P = (Extended(s1) - Extended(s2)) - Ln(one + root2);
+        const Extended P = (Extended(s1) - Extended(s2)) - lnOnePlusRoot2;
         const Extended Q = (((Power(ex * ex + two, onePointFive) + (ex * ex) * ex) -
                              two * Power(ex * ex + one, onePointFive)) +
                             root2) -
                            one;
         const Extended D = (P + Q * third) / ex;
-        return ((((A + B) + C) + D) * (two / Extended(KaPi))).ToDouble();
+        return ((((A + B) + C) + D) * twoOverPi).ToDouble();
     }
 
 private:

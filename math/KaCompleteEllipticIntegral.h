@@ -56,16 +56,16 @@ public:
 
     virtual ~TKaCompleteEllipticIntegral() = default;
 
-    // Integrates the kind's integrand of modulus k with n Simpson subintervals.
-    virtual T Calculate(T k, int n)
+    // Integrates the kind's integrand of the modulus with n Simpson subintervals.
+    virtual T Calculate(T modulus, int n)
     {
-        return Integrate(k, n, [this, n](int j, double theta) { return RootAt(n, j, theta); });
+        return Integrate(modulus, n, [this, n](int j, double theta) { return RootAt(n, j, theta); });
     }
 
     // K(k) and E(k), each the value its kind's Calculate gives, from one pass
     // over the angles: both integrands are formed from the same root
     // √(1 − (sin θ × k)²), so it is taken once per angle.
-    static TKaCompleteEllipticIntegrals<T> CalculateBothKinds(T k, int n);
+    static TKaCompleteEllipticIntegrals<T> CalculateBothKinds(T modulus, int n);
 
 protected:
     // The kind's integrand as a function of r = √(1 − (sin θ × k)²), in
@@ -93,8 +93,8 @@ private:
 
     // Stores k and sums the integrand over [0, π/2], rootAt(j, θ_j) giving the
     // root at the j-th sampled angle.
-    template <typename RootAt>
-    T Integrate(T modulus, int n, RootAt&& rootAt)
+    template <typename RootOfIndex>
+    T Integrate(T modulus, int n, RootOfIndex&& rootAt)
     {
         k = modulus;
         TKaSimpsonsRule<T> rule;
@@ -127,7 +127,7 @@ protected:
 };
 
 template <typename T>
-TKaCompleteEllipticIntegrals<T> TKaCompleteEllipticIntegral<T>::CalculateBothKinds(T k, int n)
+TKaCompleteEllipticIntegrals<T> TKaCompleteEllipticIntegral<T>::CalculateBothKinds(T modulus, int n)
 {
     // The first kind keeps the roots it takes, in the order it takes them, and
     // the second kind reads them back by index. A fault of the first kind ends
@@ -135,13 +135,14 @@ TKaCompleteEllipticIntegrals<T> TKaCompleteEllipticIntegral<T>::CalculateBothKin
     std::vector<long double> roots;
     if (n > 0) roots.reserve(static_cast<std::size_t>(n) + 1);
     TKaCompleteEllipticIntegral_FirstKind<T> first;
-    const T K = first.Integrate(k, n, [&first, &roots, n](int j, double theta) {
+    const T K = first.Integrate(modulus, n, [&first, &roots, n](int j, double theta) {
         const Extended root = first.RootAt(n, j, theta);
         roots.push_back(root.Value());
         return root;
     });
 
     TKaCompleteEllipticIntegral_SecondKind<T> second;
-    const T E = second.Integrate(k, n, [&roots](int j, double) { return Extended(roots[static_cast<std::size_t>(j)]); });
+    const T E = second.Integrate(modulus, n,
+                                 [&roots](int j, double) { return Extended(roots[static_cast<std::size_t>(j)]); });
     return {K, E};
 }

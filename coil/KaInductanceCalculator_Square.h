@@ -3,6 +3,7 @@
 // L = μ0 · a² · N² · K / l, with a closed-form coefficient K of x = l / a.
 
 #include "FloatingPoint.h"
+#include "KaCoilInductanceCalculator.h"
 #include "KaMath.h"
 
 template <typename T>
@@ -56,46 +57,26 @@ private:
 };
 
 template <typename T>
-class TKaInductanceCalculator_Square {
+struct TKaSquareCoilShape {
+    using Coefficient = TKaNagaokaCoefficient_Square<T>;
+
+    static void SetCrossSection(Coefficient& coefficient, T side) { coefficient.SetSide(side); }
+
+    static T Area(T side) { return (Extended(side) * Extended(side)).ToDouble(); }
+
+    // μ0 times the area leads the product and the coefficient closes it.
+    static Extended Product(T coefficient, T permeability, T turns, T area)
+    {
+        return (((Extended(permeability) * Extended(area)) * Extended(turns)) * Extended(turns)) *
+               Extended(coefficient);
+    }
+};
+
+template <typename T>
+class TKaInductanceCalculator_Square : public TKaCoilInductanceCalculator<T, TKaSquareCoilShape<T>> {
 public:
-    TKaInductanceCalculator_Square() : permeability(Extended(KaMu0).ToDouble()) {}
+    TKaInductanceCalculator_Square() = default;
+    ~TKaInductanceCalculator_Square() override = default;
 
-    virtual ~TKaInductanceCalculator_Square() = default;
-
-    virtual void SetSide(T a) { side = a; }
-
-    virtual void SetLengthAndTurns(T l, T n)
-    {
-        length = l;
-        turns = n;
-    }
-
-    // Turns are length over pitch, never rounded to whole turns.
-    virtual void SetLengthAndPitch(T l, T p)
-    {
-        length = l;
-        turns = (Extended(l) / Extended(p)).ToDouble();
-    }
-
-    // Henries, for dimensions in metres.
-    virtual T Calculate()
-    {
-        TKaNagaokaCoefficient_Square<T> coefficient;
-        coefficient.SetSide(side);
-        coefficient.SetLength(length);
-        const T K = coefficient.Calculate();
-
-        const T q = (Extended(side) * Extended(side)).ToDouble();
-        const Extended inductance =
-            ((((Extended(permeability) * Extended(q)) * Extended(turns)) * Extended(turns)) *
-             Extended(K)) /
-            Extended(length);
-        return inductance.ToDouble();
-    }
-
-private:
-    T permeability;
-    T side{};
-    T length{};
-    T turns{};
+    virtual void SetSide(T a) { this->SetCrossSection(a); }
 };

@@ -3,6 +3,7 @@
 // Nagaoka coefficient K_N formed from the complete elliptic integrals.
 
 #include "FloatingPoint.h"
+#include "KaCoilInductanceCalculator.h"
 #include "KaMath.h"
 
 template <typename T>
@@ -30,10 +31,7 @@ public:
         if (NearlyEqual(radius, 0)) return 1;
 
         const T k = Modulus().ToDouble();
-        TKaCompleteEllipticIntegral_FirstKind<T> firstKind;
-        TKaCompleteEllipticIntegral_SecondKind<T> secondKind;
-        const T K = firstKind.Calculate(k, 100);
-        const T E = secondKind.Calculate(k, 100);
+        const auto [K, E] = TKaCompleteEllipticIntegral<T>::CalculateBothKinds(k, 100);
 
         const Extended one = 1;
         const Extended ek = k;
@@ -52,46 +50,27 @@ private:
 };
 
 template <typename T>
-class TKaInductanceCalculator {
+struct TKaSolenoidShape {
+    using Coefficient = TKaNagaokaCoefficient<T>;
+
+    static void SetCrossSection(Coefficient& coefficient, T radius) { coefficient.SetRadius(radius); }
+
+    // π r², with π × r formed first.
+    static T Area(T radius) { return ((Extended(KaPi) * Extended(radius)) * Extended(radius)).ToDouble(); }
+
+    // The coefficient leads the product and the area closes it.
+    static Extended Product(T nagaoka, T permeability, T turns, T area)
+    {
+        return (((Extended(nagaoka) * Extended(permeability)) * Extended(turns)) * Extended(turns)) *
+               Extended(area);
+    }
+};
+
+template <typename T>
+class TKaInductanceCalculator : public TKaCoilInductanceCalculator<T, TKaSolenoidShape<T>> {
 public:
-    TKaInductanceCalculator() : permeability(Extended(KaMu0).ToDouble()) {}
+    TKaInductanceCalculator() = default;
+    ~TKaInductanceCalculator() override = default;
 
-    virtual ~TKaInductanceCalculator() = default;
-
-    virtual void SetRadius(T r) { radius = r; }
-
-    virtual void SetLengthAndTurns(T l, T n)
-    {
-        length = l;
-        turns = n;
-    }
-
-    // Turns are length over pitch, never rounded to whole turns.
-    virtual void SetLengthAndPitch(T l, T p)
-    {
-        length = l;
-        turns = (Extended(l) / Extended(p)).ToDouble();
-    }
-
-    // Henries, for dimensions in metres.
-    virtual T Calculate()
-    {
-        TKaNagaokaCoefficient<T> coefficient;
-        coefficient.SetRadius(radius);
-        coefficient.SetLength(length);
-        const T nagaoka = coefficient.Calculate();
-
-        const T area = ((Extended(KaPi) * Extended(radius)) * Extended(radius)).ToDouble();
-        const Extended inductance =
-            ((((Extended(nagaoka) * Extended(permeability)) * Extended(turns)) * Extended(turns)) *
-             Extended(area)) /
-            Extended(length);
-        return inductance.ToDouble();
-    }
-
-private:
-    T permeability;
-    T radius{};
-    T length{};
-    T turns{};
+    virtual void SetRadius(T r) { this->SetCrossSection(r); }
 };

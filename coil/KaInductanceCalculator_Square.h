@@ -3,6 +3,7 @@
 // L = μ0 · a² · N² · K / l, with a closed-form coefficient K of x = l / a.
 
 #include "FloatingPoint.h"
+#include "KaCoilInductanceCalculator.h"
 #include "KaMath.h"
 
 template <typename T>
@@ -27,7 +28,11 @@ public:
         const T s2 = Sqrt(ex * ex + two).ToDouble();
         if (NearlyEqual(x, 0)) return 0;
 
-        const Extended root2 = Sqrt(two);
+        // The terms that do not depend on the coil, formed once per program by
+        // the same operations, so with the same bits as at every call.
+        static const Extended root2 = Sqrt(two);
+        static const Extended lnOnePlusRoot2 = Ln(one + root2);
+        static const Extended twoOverPi = two / Extended(KaPi);
         // One third rounded to double: Q is multiplied by it, not divided by 3.
         const Extended third = 0.3333333333333333;
         const Extended onePointFive = 1.5;
@@ -36,13 +41,13 @@ public:
         const Extended A = Ln(Extended(s1) / (Extended(s2) + one)) * (ex - one / ex);
         const Extended B = ex * Ln((Extended(s1) + one) / ex);
         const Extended C = two * ArcTan(ex / Extended(s2));
-        const Extended P = (Extended(s1) - Extended(s2)) - Ln(one + root2);
+        const Extended P = (Extended(s1) - Extended(s2)) - lnOnePlusRoot2;
         const Extended Q = (((Power(ex * ex + two, onePointFive) + (ex * ex) * ex) -
                              two * Power(ex * ex + one, onePointFive)) +
                             root2) -
                            one;
         const Extended D = (P + Q * third) / ex;
-        return ((((A + B) + C) + D) * (two / Extended(KaPi))).ToDouble();
+        return ((((A + B) + C) + D) * twoOverPi).ToDouble();
     }
 
 private:
@@ -53,46 +58,26 @@ private:
 };
 
 template <typename T>
-class TKaInductanceCalculator_Square {
+struct TKaSquareCoilShape {
+    using Coefficient = TKaNagaokaCoefficient_Square<T>;
+
+    static void SetCrossSection(Coefficient& coefficient, T side) { coefficient.SetSide(side); }
+
+    static T Area(T side) { return (Extended(side) * Extended(side)).ToDouble(); }
+
+    // μ0 times the area leads the product and the coefficient closes it.
+    static Extended Product(T coefficient, T permeability, T turns, T area)
+    {
+        return (((Extended(permeability) * Extended(area)) * Extended(turns)) * Extended(turns)) *
+               Extended(coefficient);
+    }
+};
+
+template <typename T>
+class TKaInductanceCalculator_Square : public TKaCoilInductanceCalculator<T, TKaSquareCoilShape<T>> {
 public:
-    TKaInductanceCalculator_Square() : permeability(Extended(KaMu0).ToDouble()) {}
+    TKaInductanceCalculator_Square() = default;
+    ~TKaInductanceCalculator_Square() override = default;
 
-    virtual ~TKaInductanceCalculator_Square() = default;
-
-    virtual void SetSide(T a) { side = a; }
-
-    virtual void SetLengthAndTurns(T l, T n)
-    {
-        length = l;
-        turns = n;
-    }
-
-    // Turns are length over pitch, never rounded to whole turns.
-    virtual void SetLengthAndPitch(T l, T p)
-    {
-        length = l;
-        turns = (Extended(l) / Extended(p)).ToDouble();
-    }
-
-    // Henries, for dimensions in metres.
-    virtual T Calculate()
-    {
-        TKaNagaokaCoefficient_Square<T> coefficient;
-        coefficient.SetSide(side);
-        coefficient.SetLength(length);
-        const T K = coefficient.Calculate();
-
-        const T q = (Extended(side) * Extended(side)).ToDouble();
-        const Extended inductance =
-            ((((Extended(permeability) * Extended(q)) * Extended(turns)) * Extended(turns)) *
-             Extended(K)) /
-            Extended(length);
-        return inductance.ToDouble();
-    }
-
-private:
-    T permeability;
-    T side{};
-    T length{};
-    T turns{};
+    virtual void SetSide(T a) { this->SetCrossSection(a); }
 };

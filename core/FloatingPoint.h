@@ -28,30 +28,24 @@ namespace fpfault {
 [[noreturn]] void RaiseZeroDivide();
 [[noreturn]] void RaiseOverflow();
 
-inline void CheckSum(long double a, long double b, long double r)
+// True for an infinity or a NaN: r − r is 0 for every finite r and NaN for
+// the others. This costs one subtraction and one compare of the result with
+// itself, where testing |r| against the largest finite value first loads that
+// 80-bit constant from memory at every operation.
+inline bool IsNonFinite(long double r)
 {
-    if (std::isnan(a) || std::isnan(b)) return;
-    if (std::isnan(r)) RaiseInvalid();  // inf - inf
-    if (std::isinf(a) || std::isinf(b)) return;
-    RaiseOverflow();
+    const long double difference = r - r;
+    return difference != difference;
 }
 
-inline void CheckProduct(long double a, long double b, long double r)
-{
-    if (std::isnan(a) || std::isnan(b)) return;
-    if (std::isnan(r)) RaiseInvalid();  // 0 * inf
-    if (std::isinf(a) || std::isinf(b)) return;
-    RaiseOverflow();
-}
-
-inline void CheckQuotient(long double a, long double b, long double r)
-{
-    if (std::isnan(a) || std::isnan(b)) return;
-    if (std::isnan(r)) RaiseInvalid();  // 0 / 0, inf / inf
-    if (std::isinf(a)) return;
-    if (b == 0) RaiseZeroDivide();
-    RaiseOverflow();
-}
+// Called with the operands of an operation whose result r came out infinite or
+// NaN: raises the fault that made it so, or returns when a NaN or an infinity
+// was already among the operands and r merely carries it on. Kept out of line
+// so that the finite path holds nothing but the one test of the result.
+[[gnu::cold, gnu::noinline]] void RaiseIfSumFaulted(long double a, long double b, long double r);
+[[gnu::cold, gnu::noinline]] void RaiseIfProductFaulted(long double a, long double b, long double r);
+[[gnu::cold, gnu::noinline]] void RaiseIfQuotientFaulted(long double a, long double b, long double r);
+[[gnu::cold, gnu::noinline]] void RaiseIfPowerFaulted(long double base, long double exponent, long double r);
 
 }  // namespace fpfault
 
@@ -77,25 +71,25 @@ public:
     friend Extended operator+(Extended a, Extended b)
     {
         const long double r = a.value_ + b.value_;
-        if (!std::isfinite(r)) [[unlikely]] fpfault::CheckSum(a.value_, b.value_, r);
+        if (fpfault::IsNonFinite(r)) [[unlikely]] fpfault::RaiseIfSumFaulted(a.value_, b.value_, r);
         return r;
     }
     friend Extended operator-(Extended a, Extended b)
     {
         const long double r = a.value_ - b.value_;
-        if (!std::isfinite(r)) [[unlikely]] fpfault::CheckSum(a.value_, b.value_, r);
+        if (fpfault::IsNonFinite(r)) [[unlikely]] fpfault::RaiseIfSumFaulted(a.value_, b.value_, r);
         return r;
     }
     friend Extended operator*(Extended a, Extended b)
     {
         const long double r = a.value_ * b.value_;
-        if (!std::isfinite(r)) [[unlikely]] fpfault::CheckProduct(a.value_, b.value_, r);
+        if (fpfault::IsNonFinite(r)) [[unlikely]] fpfault::RaiseIfProductFaulted(a.value_, b.value_, r);
         return r;
     }
     friend Extended operator/(Extended a, Extended b)
     {
         const long double r = a.value_ / b.value_;
-        if (!std::isfinite(r)) [[unlikely]] fpfault::CheckQuotient(a.value_, b.value_, r);
+        if (fpfault::IsNonFinite(r)) [[unlikely]] fpfault::RaiseIfQuotientFaulted(a.value_, b.value_, r);
         return r;
     }
     friend Extended operator-(Extended a) { return -a.value_; }
@@ -130,17 +124,13 @@ inline Extended Ln(Extended x)
     return logl(v);
 }
 
-// The processor's own sine. It takes a few dozen cycles where the library's
-// sinl spends most of a coil calculation on its argument reduction, and it
-// handles every |x| < 2^63; beyond that the library's reduction is used.
+// The library's extended sine. The processor's fsin is faster but rounds
+// differently from sinl for about one angle in seventy of [0, π/2].
 inline Extended Sin(Extended x)
 {
     const long double v = x.Value();
     if (std::isinf(v)) fpfault::RaiseInvalid();
-    if (std::isnan(v) || !(fabsl(v) < 0x1p63L)) return sinl(v);
-    long double result;
-    asm("fsin" : "=t"(result) : "0"(v));
-    return result;
+    return sinl(v);
 }
 
 inline Extended ArcTan(Extended x) { return atanl(x.Value()); }
@@ -154,11 +144,6 @@ inline Extended Power(Extended base, Extended exponent)
     const long double b = base.Value();
     const long double e = exponent.Value();
     const long double r = powl(b, e);
-    if (!std::isfinite(r)) [[unlikely]] {
-        if (std::isnan(b) || std::isnan(e) || std::isnan(r)) return r;
-        if (std::isinf(b) || std::isinf(e)) return r;
-        if (b == 0) fpfault::RaiseZeroDivide();
-        fpfault::RaiseOverflow();
-    }
+    if (fpfault::IsNonFinite(r)) [[unlikely]] fpfault::RaiseIfPowerFaulted(b, e, r);
     return r;
 }

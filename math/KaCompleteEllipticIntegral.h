@@ -3,66 +3,146 @@
 // numerically by Simpson's rule over [0, π/2]; the kinds supply only the
 // integrand.
 
-#include <boost/bind/bind.hpp>
-#include <boost/function.hpp>
+#include <array>
+#include <cstddef>
+#include <vector>
 
 #include "FloatingPoint.h"
 #include "KaBase.h"
 #include "KaSimpsonsRule.h"
+
+// Upper end of the integrals: π × 0.5 formed in extended precision and
+// rounded to double.
+inline double KaHalfPi() { return (Extended(KaPi) * Extended(0.5)).ToDouble(); }
+
+// The number of subintervals the solenoid model integrates with, for which the
+// sines of the sampled angles are kept.
+inline constexpr int KaTabulatedSubintervals = 100;
+
+// sin θ_j of every angle θ_j at which [0, π/2] is sampled with
+// KaTabulatedSubintervals subintervals, by the library's extended sine. The
+// angles are the same for every modulus, so their sines are taken once per
+// program; the rule itself hands out the angles, exactly as it samples them.
+inline const std::array<long double, KaTabulatedSubintervals + 1>& KaTabulatedSines()
+{
+    static const auto sines = [] {
+        std::array<long double, KaTabulatedSubintervals + 1> table{};
+        TKaSimpsonsRule<double> rule;
+        rule.SetSamples(
+            [&table](int j, double theta) {
+                table[static_cast<std::size_t>(j)] = Sin(theta).Value();
+                return 0.0;
+            },
+            0.0, KaHalfPi(), KaTabulatedSubintervals);
+        return table;
+    }();
+    return sines;
+}
+
+template <typename T>
+struct TKaCompleteEllipticIntegrals {
+    T K;  // first kind
+    T E;  // second kind
+};
 
 template <typename T>
 class TKaCompleteEllipticIntegral {
 public:
     TKaCompleteEllipticIntegral() = default;
 
-    // The integrand at θ (radians) for the stored modulus.
-    virtual T Integratee(T theta) = 0;
+    // The integrand at θ (radians) for the stored modulus, rounded to double
+    // as the integrator stores it.
+    virtual T Integratee(T theta) { return OfRoot(RootOf(Sin(Extended(theta)))).ToDouble(); }
 
     virtual ~TKaCompleteEllipticIntegral() = default;
 
     // Integrates the kind's integrand of the modulus with n Simpson subintervals.
     virtual T Calculate(T modulus, int n)
     {
-        this->k = modulus;
-        const double upper = (Extended(KaPi) * Extended(0.5)).ToDouble();
-
-        TKaSimpsonsRule<T> rule;
-        const boost::function1<double, double> integratee =
-            boost::bind(&TKaCompleteEllipticIntegral::Integratee, this, boost::placeholders::_1);
-        rule.SetIntegratee(integratee, 0.0, upper, n);
-        return rule.Calculate();
+        return Integrate(modulus, n, [this, n](int j, double theta) { return RootAt(n, j, theta); });
     }
 
+    // K(k) and E(k), each the value its kind's Calculate gives, from one pass
+    // over the angles: both integrands are formed from the same root
+    // √(1 − (sin θ × k)²), so it is taken once per angle.
+    static TKaCompleteEllipticIntegrals<T> CalculateBothKinds(T modulus, int n);
+
 protected:
-    // √(1 − (sin θ × k)²): the product is squared, not k² times sin²θ.
-    Extended Root(T theta) const
+    // The kind's integrand as a function of r = √(1 − (sin θ × k)²), in
+    // extended precision.
+    virtual Extended OfRoot(Extended root) const = 0;
+
+    // The product is squared, not k² times sin²θ.
+    Extended RootOf(Extended sine) const
     {
-        const Extended q = Sin(Extended(theta)) * Extended(k);
+        const Extended q = sine * Extended(k);
         const Extended p = q * q;
         return Sqrt(Extended(1) - p);
     }
 
     T k = 0;
+
+private:
+    // The root at θ_j, the j-th of the angles that n subintervals sample; its
+    // sine comes from the table when n is the tabulated count.
+    Extended RootAt(int n, int j, double theta) const
+    {
+        if (n == KaTabulatedSubintervals) return RootOf(KaTabulatedSines()[static_cast<std::size_t>(j)]);
+        return RootOf(Sin(Extended(theta)));
+    }
+
+    // Stores k and sums the integrand over [0, π/2], rootAt(j, θ_j) giving the
+    // root at the j-th sampled angle.
+    template <typename RootOfIndex>
+    T Integrate(T modulus, int n, RootOfIndex&& rootAt)
+    {
+        k = modulus;
+        TKaSimpsonsRule<T> rule;
+        rule.SetSamples([this, &rootAt](int j, double theta) { return OfRoot(rootAt(j, theta)).ToDouble(); },
+                        0.0, KaHalfPi(), n);
+        return rule.Calculate();
+    }
 };
 
 template <typename T>
-class TKaCompleteEllipticIntegral_FirstKind : public TKaCompleteEllipticIntegral<T> {
+class TKaCompleteEllipticIntegral_FirstKind final : public TKaCompleteEllipticIntegral<T> {
 public:
     TKaCompleteEllipticIntegral_FirstKind() = default;
+    ~TKaCompleteEllipticIntegral_FirstKind() override = default;
 
+protected:
     // At k = 1 the last sample lies where the sine is exactly 1: the root is 0
     // and the division faults.
-    T Integratee(T theta) override { return (Extended(1) / this->Root(theta)).ToDouble(); }
-
-    ~TKaCompleteEllipticIntegral_FirstKind() override = default;
+    Extended OfRoot(Extended root) const override { return Extended(1) / root; }
 };
 
 template <typename T>
-class TKaCompleteEllipticIntegral_SecondKind : public TKaCompleteEllipticIntegral<T> {
+class TKaCompleteEllipticIntegral_SecondKind final : public TKaCompleteEllipticIntegral<T> {
 public:
     TKaCompleteEllipticIntegral_SecondKind() = default;
-
-    T Integratee(T theta) override { return this->Root(theta).ToDouble(); }
-
     ~TKaCompleteEllipticIntegral_SecondKind() override = default;
+
+protected:
+    Extended OfRoot(Extended root) const override { return root; }
 };
+
+template <typename T>
+TKaCompleteEllipticIntegrals<T> TKaCompleteEllipticIntegral<T>::CalculateBothKinds(T modulus, int n)
+{
+    // The first kind keeps the roots it takes, in the order it takes them, and
+    // the second kind reads them back by index. A fault of the first kind ends
+    // the pass before the second begins, as it would end the first Calculate.
+    std::vector<long double> roots;
+    if (n > 0) roots.reserve(static_cast<std::size_t>(n) + 1);
+    TKaCompleteEllipticIntegral_FirstKind<T> first;
+    const T K = first.Integrate(modulus, n, [&first, &roots, n](int j, double theta) {
+        const Extended root = first.RootAt(n, j, theta);
+        roots.push_back(root.Value());
+        return root;
+    });
+
+    TKaCompleteEllipticIntegral_SecondKind<T> second;
+    const T E = second.Integrate(modulus, n,
+                                 [&roots](int j, double) { return Extended(roots[static_cast<std::size_t>(j)]); });
+    return {K, E};
+}

@@ -29,6 +29,15 @@ public:
 
     virtual void SetIntegratee(boost::function1<double, double> integratee, T x_from, T x_to, int n)
     {
+        SetSamples([&integratee](int, double x) { return integratee(x); }, x_from, x_to, n);
+    }
+
+    // SetIntegratee for an integrand that is also handed the index j of its
+    // point x_j, so that what depends on the point alone can be looked up
+    // instead of recomputed. The same checks, points and stored values.
+    template <typename Sampler>
+    void SetSamples(Sampler&& sample, T x_from, T x_to, int n)
+    {
         // Both checks come before any change, so a rejected call leaves the
         // last accepted sampling intact.
         if (!IsValidN(n)) {
@@ -43,13 +52,11 @@ public:
         }
 
         samples.clear();
+        samples.reserve(static_cast<std::size_t>(n) + 1);
         h = ((Extended(x_to) - Extended(x_from)) / Extended(n)).ToDouble();
 
-        samples.push_back(integratee(x_from));
-        for (int i = 1; i <= n - 1; i += 2) {
-            samples.push_back(integratee(PointAt(i, x_from)));
-            samples.push_back(integratee(PointAt(i + 1, x_from)));
-        }
+        samples.push_back(sample(0, x_from));
+        for (int j = 1; j <= n; ++j) samples.push_back(sample(j, PointAt(j, x_from)));
     }
 
     virtual T Calculate()
@@ -57,6 +64,8 @@ public:
         // One third rounded to double, and the step is multiplied by it rather
         // than divided by 3.
         const Extended third = 0.3333333333333333;
+        // The panels' common weight, formed once: the same value each time.
+        const Extended w = Extended(h) * third;
 
         double sum = 0.0;
         // i + 1 < size is the same bound as i <= size - 1 for the odd sizes a
@@ -66,7 +75,6 @@ public:
             const Extended f1 = samples[i];
             const Extended f2 = samples[i + 1];
             const Extended t = ((Extended(4) * f1) + f0) + f2;
-            const Extended w = Extended(h) * third;
             sum = ((t * w) + Extended(sum)).ToDouble();
         }
         return sum;

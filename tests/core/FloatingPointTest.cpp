@@ -50,6 +50,9 @@ TEST(FloatingPoint, EachOperationRaisesTheFaultOfItsKind)
         {"inf-inf", [] { return Extended(inf) - Extended(inf); }, Outcome::Invalid},
         {"inf+1", [] { return Extended(inf) + Extended(1); }, Outcome::Value},
         {"max+max", [] { return Extended(LDBL_MAX) + Extended(LDBL_MAX); }, Outcome::Overflow},
+        {"-max-max", [] { return Extended(-LDBL_MAX) - Extended(LDBL_MAX); }, Outcome::Overflow},
+        {"-inf*2 stays -inf", [] { return Extended(-inf) * Extended(2); }, Outcome::Value},
+        {"nan+inf stays quiet", [=] { return Extended(nan) + Extended(inf); }, Outcome::NaN},
         {"sqrt(-1)", [] { return Sqrt(-1.0L); }, Outcome::NaN},
         {"ln(-1)", [] { return Ln(-1.0L); }, Outcome::NaN},
         {"ln(0)", [] { return Ln(0.0L); }, Outcome::ZeroDivide},
@@ -57,11 +60,26 @@ TEST(FloatingPoint, EachOperationRaisesTheFaultOfItsKind)
         {"pow(1e4000, 1.5)", [=] { return Power(big, 1.5L); }, Outcome::Overflow},
         {"pow(-2, 1.5)", [] { return Power(-2.0L, 1.5L); }, Outcome::NaN},
         {"pow(0, -1)", [] { return Power(0.0L, -1.0L); }, Outcome::ZeroDivide},
+        {"pow(inf, 1.5) stays inf", [] { return Power(inf, 1.5L); }, Outcome::Value},
+        {"pow(nan, 1.5) stays quiet", [=] { return Power(nan, 1.5L); }, Outcome::NaN},
         {"round 1e400 to double", [] { return Extended(Extended(1e400L).ToDouble()); }, Outcome::Overflow},
         {"round -1e400 to double", [] { return Extended(Extended(-1e400L).ToDouble()); }, Outcome::Overflow},
         {"round 1e-400 to double", [] { return Extended(Extended(1e-400L).ToDouble()); }, Outcome::Value},
     };
     for (const FaultCase& c : cases) EXPECT_EQ(OutcomeOf(c.operation), c.expected) << c.name;
+}
+
+// The processor's fsin rounds differently from the library's sinl at about
+// one angle in seventy; these are three of them. Sin must give sinl's value.
+TEST(FloatingPoint, SineIsTheLibrarysExtendedSine)
+{
+    const double angles[] = {0.86517358602293148, 1.199391880070154, 0.15405111678133845};
+    for (double angle : angles) {
+        long double processorSine;
+        asm("fsin" : "=t"(processorSine) : "0"(static_cast<long double>(angle)));
+        EXPECT_NE(processorSine, sinl(angle)) << "fsin agrees at " << angle << ": not a telling angle";
+        EXPECT_EQ(Sin(angle).Value(), sinl(angle)) << angle;
+    }
 }
 
 TEST(FloatingPoint, FaultsCarryTheirTexts)

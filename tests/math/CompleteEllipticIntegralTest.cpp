@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iomanip>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "../support/NumericChecks.h"
 #include "KaMath.h"
@@ -9,6 +13,7 @@ namespace {
 
 using FirstKind = TKaCompleteEllipticIntegral_FirstKind<double>;
 using SecondKind = TKaCompleteEllipticIntegral_SecondKind<double>;
+using Simpson = TKaSimpsonsRule<double>;
 
 struct ModulusCase {
     double k;
@@ -58,6 +63,93 @@ TEST(CompleteEllipticIntegral, AgreesWithTheIndependentRecomputationToTheLastBit
         EXPECT_EQ(FirstKind().Calculate(c.k, 100), c.K);
         EXPECT_EQ(SecondKind().Calculate(c.k, 100), c.E);
     }
+}
+
+// A fine sweep of the moduli the solenoid meets, (0, 1), and a few beyond: a
+// wrong sine or a wrongly shared root at any sample moves some of these sums.
+std::vector<double> SweptModuli()
+{
+    std::vector<double> moduli = {0.7071067811865476, 0.999, 0.9999, 0.99999999, -0.5, 1.25};
+    for (int i = 0; i < 256; ++i) moduli.push_back(i / 256.0 + 1.0 / 4096);
+    return moduli;
+}
+
+const int counts[] = {2, 10, KaTabulatedSubintervals};
+
+// Equal values, or both not-a-number (a modulus above 1 takes the root of a
+// negative number).
+::testing::AssertionResult Same(double a, double b)
+{
+    if (a == b || (std::isnan(a) && std::isnan(b))) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << std::setprecision(17) << a << " differs from " << b;
+}
+
+TEST(CompleteEllipticIntegral, TabulatedSinesAreTheLibrarySineOfEachSampledAngle)
+{
+    std::vector<double> angles;
+    Simpson rule;
+    rule.SetIntegratee(
+        [&angles](double theta) {
+            angles.push_back(theta);
+            return 0.0;
+        },
+        0.0, KaHalfPi(), KaTabulatedSubintervals);
+
+    EXPECT_EQ(KaHalfPi(), 1.5707963267948966);
+    const auto& sines = KaTabulatedSines();
+    ASSERT_EQ(angles.size(), sines.size());
+    for (std::size_t j = 0; j < angles.size(); ++j)
+        EXPECT_EQ(sines[j], sinl(angles[j])) << "angle " << j << " = " << angles[j];
+}
+
+// Calculate looks the sines up (for the tabulated count) where Integratee
+// takes them afresh: both must give the same samples and so the same sum.
+template <typename Kind>
+void ExpectCalculateIsTheSumOfItsIntegrand(double k, int n)
+{
+    Kind kind;
+    const double calculated = kind.Calculate(k, n);
+    Simpson rule;
+    rule.SetIntegratee([&kind](double theta) { return kind.Integratee(theta); }, 0.0, KaHalfPi(), n);
+    EXPECT_TRUE(Same(calculated, rule.Calculate()));
+}
+
+TEST(CompleteEllipticIntegral, CalculateIsTheSimpsonSumOfItsIntegrand)
+{
+    for (int n : counts) {
+        for (double k : SweptModuli()) {
+            SCOPED_TRACE("k = " + std::to_string(k) + ", n = " + std::to_string(n));
+            ExpectCalculateIsTheSumOfItsIntegrand<FirstKind>(k, n);
+            ExpectCalculateIsTheSumOfItsIntegrand<SecondKind>(k, n);
+        }
+    }
+}
+
+TEST(CompleteEllipticIntegral, BothKindsAtOnceGiveEachKindsOwnValue)
+{
+    for (int n : counts) {
+        for (double k : SweptModuli()) {
+            SCOPED_TRACE("k = " + std::to_string(k) + ", n = " + std::to_string(n));
+            const auto both = TKaCompleteEllipticIntegral<double>::CalculateBothKinds(k, n);
+            EXPECT_TRUE(Same(both.K, FirstKind().Calculate(k, n)));
+            EXPECT_TRUE(Same(both.E, SecondKind().Calculate(k, n)));
+        }
+    }
+}
+
+TEST(CompleteEllipticIntegral, BothKindsAtOnceEndAsTheFirstKindAlone)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        double k;
+        Fault fault;
+    } cases[] = {{1, Fault::ZeroDivide}, {-1, Fault::ZeroDivide}, {infinity, Fault::InvalidOp}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("k = " + std::to_string(c.k));
+        EXPECT_EQ(FaultOf([&] { FirstKind().Calculate(c.k, 100); }), c.fault);
+        EXPECT_EQ(FaultOf([&] { TKaCompleteEllipticIntegral<double>::CalculateBothKinds(c.k, 100); }), c.fault);
+    }
+    EXPECT_THROW(TKaCompleteEllipticIntegral<double>::CalculateBothKinds(0.5, 3), Simpson::EKaSimpsonError);
 }
 
 TEST(CompleteEllipticIntegral, OneObjectServesManyModuli)

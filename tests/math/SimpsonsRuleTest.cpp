@@ -71,6 +71,45 @@ TEST(SimpsonsRule, SamplesEveryPointOnceInIncreasingOrder)
     EXPECT_NEAR(points.back(), 0.25 + halfPi, 4e-16);
 }
 
+// The indexed set-up is what the elliptic integrals look their sines up with:
+// index j must come with the very point x_j that SetIntegratee would pass,
+// and the rule must keep the same values and checks.
+TEST(SimpsonsRule, IndexedSamplingSeesEachPointWithItsIndex)
+{
+    const struct {
+        double from, to;
+        int n;
+    } cases[] = {{0, halfPi, 100}, {0.25, 0.25 + halfPi, 100}, {-1, 3, 6}, {1.5, 1.5, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("[" + std::to_string(c.from) + ", " + std::to_string(c.to) + "], n = " + std::to_string(c.n));
+        Recorder recorder;
+        Simpson byPoint;
+        byPoint.SetIntegratee(std::ref(recorder), c.from, c.to, c.n);
+
+        std::vector<int> indices;
+        std::vector<double> points;
+        Simpson byIndex;
+        byIndex.SetSamples(
+            [&](int j, double x) {
+                indices.push_back(j);
+                points.push_back(x);
+                return x;
+            },
+            c.from, c.to, c.n);
+
+        ASSERT_EQ(indices.size(), static_cast<std::size_t>(c.n) + 1);
+        for (int j = 0; j <= c.n; ++j) EXPECT_EQ(indices[static_cast<std::size_t>(j)], j);
+        EXPECT_EQ(points, recorder.points);
+        EXPECT_EQ(byIndex.Calculate(), byPoint.Calculate());
+    }
+
+    Simpson rule;
+    EXPECT_THROW(rule.SetSamples([](int, double) -> double { throw EInvalidOp(); }, 0, 1, 3),
+                 Simpson::EKaSimpsonError);
+    EXPECT_THROW(rule.SetSamples([](int, double) -> double { throw EInvalidOp(); }, 1, 0, 4),
+                 Simpson::EKaSimpsonError);
+}
+
 TEST(SimpsonsRule, EqualEndsSampleTheStartEveryTime)
 {
     Recorder recorder;

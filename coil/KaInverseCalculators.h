@@ -61,8 +61,8 @@ enum class KaLowerEnd { Zero, Epsilon, ShortestSolenoidLength };
 // SetLengthAndPitch; the search runs from lowerEnd to upperEnd.
 // Fields start at zero, so that a calculation before set-up works on a coil of
 // zero size instead of reading indeterminate values.
-template <typename T, typename Model, void (Model::*SetSize)(T), void (Model::*SetWinding)(T, T),
-          KaSought sought, KaLowerEnd lowerEnd, int upperEnd>
+template <typename T, typename Model, auto SetSize, auto SetWinding, KaSought sought, KaLowerEnd lowerEnd,
+          int upperEnd>
 class TKaInverseCalculator {
 public:
     TKaInverseCalculator() = default;
@@ -113,8 +113,7 @@ private:
 
 // The round solenoid's calculators vary the radius (SetRadius) and give the
 // model turns (SetLengthAndTurns) or a pitch (SetLengthAndPitch).
-template <typename T, void (TKaInductanceCalculator<T>::*SetWinding)(T, T), KaSought sought,
-          KaLowerEnd lowerEnd, int upperEnd>
+template <typename T, auto SetWinding, KaSought sought, KaLowerEnd lowerEnd, int upperEnd>
 using TKaSolenoidInverse = TKaInverseCalculator<T, TKaInductanceCalculator<T>, &TKaInductanceCalculator<T>::SetRadius,
                                                 SetWinding, sought, lowerEnd, upperEnd>;
 

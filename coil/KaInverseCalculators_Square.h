@@ -9,8 +9,7 @@
 
 // The square coil's calculators vary the side (SetSide) and give the model
 // turns (SetLengthAndTurns) or a pitch (SetLengthAndPitch).
-template <typename T, void (TKaInductanceCalculator_Square<T>::*SetWinding)(T, T), KaSought sought,
-          KaLowerEnd lowerEnd, int upperEnd>
+template <typename T, auto SetWinding, KaSought sought, KaLowerEnd lowerEnd, int upperEnd>
 using TKaSquareInverse =
     TKaInverseCalculator<T, TKaInductanceCalculator_Square<T>, &TKaInductanceCalculator_Square<T>::SetSide,
                          SetWinding, sought, lowerEnd, upperEnd>;

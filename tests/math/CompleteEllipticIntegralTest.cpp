@@ -197,8 +197,8 @@ TEST(CompleteEllipticIntegral, IntegrandsUseTheStoredModulus)
 
 TEST(CompleteEllipticIntegral, CountErrorPassesThrough)
 {
-    const int counts[] = {0, 3, -100};
-    for (int n : counts) {
+    const int oddOrNonPositive[] = {0, 3, -100};
+    for (int n : oddOrNonPositive) {
         SCOPED_TRACE("n = " + std::to_string(n));
         FirstKind first;
         SecondKind second;

@@ -3,8 +3,8 @@
 // function of radius and length that the caller chooses: the exact
 // coefficient from Boost.Math's complete elliptic integrals, or the windows'
 // own coefficient (TKaNagaokaCoefficient) remembered across the rows of a
-// table. The rest of the calculation is TKaInductanceCalculator's, step by
-// step, so that the windows' coefficient gives its results to the last bit.
+// table. The rest of the calculation is the solenoid model's own, so that the
+// windows' coefficient gives its results to the last bit.
 
 #include <boost/math/constants/constants.hpp>
 #include <boost/math/special_functions/ellint_1.hpp>
@@ -13,6 +13,7 @@
 
 #include "FloatingPoint.h"
 #include "KaBase.h"
+#include "KaInductanceCalculator.h"
 
 // K_N = 4 / (3π k') · ((k'² / k²) (K(k) − E(k)) + E(k) − k), with
 // k² = 1 / (1 + q²), k'² = q² / (1 + q²) and q = l / 2r, in 50 digits: for a
@@ -43,48 +44,31 @@ struct KaExactNagaoka {
     }
 };
 
-// Coefficient: double(double radius, double length), in metres.
-template <typename T, class Coefficient>
-class TKaSolenoidInductance {
+// The solenoid's shape with the coefficient taken from CoefficientFunction,
+// double(double radius, double length) in metres, instead of the windows'
+// Simpson-rule coefficient; the area and the order of the product stay the
+// solenoid's.
+template <typename T, class CoefficientFunction>
+struct TKaSolenoidShapeWith : TKaSolenoidShape<T> {
+    class Coefficient {
+    public:
+        void SetRadius(T r) { radius = r; }
+        void SetLength(T l) { length = l; }
+        T Calculate() const { return CoefficientFunction{}(radius, length); }
+
+    private:
+        T radius{};
+        T length{};
+    };
+
+    static void SetCrossSection(Coefficient& coefficient, T radius) { coefficient.SetRadius(radius); }
+};
+
+template <typename T, class CoefficientFunction>
+class TKaSolenoidInductance
+    : public TKaCoilInductanceCalculator<T, TKaSolenoidShapeWith<T, CoefficientFunction>> {
 public:
-    explicit TKaSolenoidInductance(Coefficient coefficientOfShape = {})
-        : coefficient(coefficientOfShape), permeability(Extended(KaMu0).ToDouble())
-    {
-    }
-
-    virtual ~TKaSolenoidInductance() = default;
-
-    virtual void SetRadius(T r) { radius = r; }
-
-    virtual void SetLengthAndTurns(T l, T n)
-    {
-        length = l;
-        turns = n;
-    }
-
-    virtual void SetLengthAndPitch(T l, T p)
-    {
-        length = l;
-        turns = (Extended(l) / Extended(p)).ToDouble();
-    }
-
-    virtual T Calculate()
-    {
-        const T nagaoka = coefficient(radius, length);
-        const T area = ((Extended(KaPi) * Extended(radius)) * Extended(radius)).ToDouble();
-        const Extended inductance =
-            ((((Extended(nagaoka) * Extended(permeability)) * Extended(turns)) * Extended(turns)) *
-             Extended(area)) /
-            Extended(length);
-        return inductance.ToDouble();
-    }
-
-private:
-    Coefficient coefficient;
-    T permeability;
-    T radius{};
-    T length{};
-    T turns{};
+    virtual void SetRadius(T r) { this->SetCrossSection(r); }
 };
 
 template <typename T>

@@ -118,62 +118,90 @@ std::u16string Square(const Inputs& in)
 
 // The tool windows: every field is read before the calculator is built.
 
+// The solenoid tool commands, on the windows' model or on one with the exact
+// coefficient (--exact).
+template <class Model>
+struct SolenoidTools {
+    static std::u16string Turns(const Inputs& in)
+    {
+        const double inductance = Inductance(in, "unit");
+        const double radius = DiameterAsRadius(in.Text("diameter"));
+        const double length = Millimetres(in.Text("length"));
+        TKaTurnsCalculator<double, Model> calculator;
+        calculator.SetInductanceRadiusAndLength(inductance, radius, length);
+        return Result(calculator.Calculate(), 1.0);
+    }
+
+    static std::u16string Pitch(const Inputs& in)
+    {
+        const double inductance = Inductance(in, "unit");
+        const double radius = DiameterAsRadius(in.Text("diameter"));
+        const double length = Millimetres(in.Text("length"));
+        TKaPitchCalculator<double, Model> calculator;
+        calculator.SetInductanceRadiusAndLength(inductance, radius, length);
+        return Result(calculator.Calculate(), 1000.0);
+    }
+
+    static std::u16string Length(const Inputs& in)
+    {
+        const double inductance = Inductance(in, "unit");
+        const double radius = DiameterAsRadius(in.Text("diameter"));
+        double length;
+        if (in.Has("turns")) {
+            const double turns = WholeNumber(in.Text("turns"));
+            TKaLengthCalculator_Turns<double, Model> calculator;
+            calculator.SetInductanceRadiusAndTurns(inductance, radius, turns);
+            length = calculator.Calculate();
+        } else {
+            const double pitch = Millimetres(in.Text("pitch"));
+            TKaLengthCalculator_Pitch<double, Model> calculator;
+            calculator.SetInductanceRadiusAndPitch(inductance, radius, pitch);
+            length = calculator.Calculate();
+        }
+        return Result(length, 1000.0);
+    }
+
+    static std::u16string Diameter(const Inputs& in)
+    {
+        const double inductance = Inductance(in, "unit");
+        const double length = Millimetres(in.Text("length"));
+        double radius;
+        if (in.Has("turns")) {
+            const double turns = WholeNumber(in.Text("turns"));
+            TKaRadiusCalculator_Turns<double, Model> calculator;
+            calculator.SetInductanceLengthAndTurns(inductance, length, turns);
+            radius = calculator.Calculate();
+        } else {
+            const double pitch = Millimetres(in.Text("pitch"));
+            TKaRadiusCalculator_Pitch<double, Model> calculator;
+            calculator.SetInductanceLengthAndPitch(inductance, length, pitch);
+            radius = calculator.Calculate();
+        }
+        return Result(Extended(radius) * 2, 1000.0);
+    }
+};
+
+using WindowsSolenoid = SolenoidTools<TKaInductanceCalculator<double>>;
+using ExactSolenoid = SolenoidTools<TKaExactInductanceCalculator<double>>;
+
 std::u16string Turns(const Inputs& in)
 {
-    const double inductance = Inductance(in, "unit");
-    const double radius = DiameterAsRadius(in.Text("diameter"));
-    const double length = Millimetres(in.Text("length"));
-    TKaTurnsCalculator<double> calculator;
-    calculator.SetInductanceRadiusAndLength(inductance, radius, length);
-    return Result(calculator.Calculate(), 1.0);
+    return in.exact ? ExactSolenoid::Turns(in) : WindowsSolenoid::Turns(in);
 }
 
 std::u16string Pitch(const Inputs& in)
 {
-    const double inductance = Inductance(in, "unit");
-    const double radius = DiameterAsRadius(in.Text("diameter"));
-    const double length = Millimetres(in.Text("length"));
-    TKaPitchCalculator<double> calculator;
-    calculator.SetInductanceRadiusAndLength(inductance, radius, length);
-    return Result(calculator.Calculate(), 1000.0);
+    return in.exact ? ExactSolenoid::Pitch(in) : WindowsSolenoid::Pitch(in);
 }
 
 std::u16string Length(const Inputs& in)
 {
-    const double inductance = Inductance(in, "unit");
-    const double radius = DiameterAsRadius(in.Text("diameter"));
-    double length;
-    if (in.Has("turns")) {
-        const double turns = WholeNumber(in.Text("turns"));
-        TKaLengthCalculator_Turns<double> calculator;
-        calculator.SetInductanceRadiusAndTurns(inductance, radius, turns);
-        length = calculator.Calculate();
-    } else {
-        const double pitch = Millimetres(in.Text("pitch"));
-        TKaLengthCalculator_Pitch<double> calculator;
-        calculator.SetInductanceRadiusAndPitch(inductance, radius, pitch);
-        length = calculator.Calculate();
-    }
-    return Result(length, 1000.0);
+    return in.exact ? ExactSolenoid::Length(in) : WindowsSolenoid::Length(in);
 }
 
 std::u16string Diameter(const Inputs& in)
 {
-    const double inductance = Inductance(in, "unit");
-    const double length = Millimetres(in.Text("length"));
-    double radius;
-    if (in.Has("turns")) {
-        const double turns = WholeNumber(in.Text("turns"));
-        TKaRadiusCalculator_Turns<double> calculator;
-        calculator.SetInductanceLengthAndTurns(inductance, length, turns);
-        radius = calculator.Calculate();
-    } else {
-        const double pitch = Millimetres(in.Text("pitch"));
-        TKaRadiusCalculator_Pitch<double> calculator;
-        calculator.SetInductanceLengthAndPitch(inductance, length, pitch);
-        radius = calculator.Calculate();
-    }
-    return Result(Extended(radius) * 2, 1000.0);
+    return in.exact ? ExactSolenoid::Diameter(in) : WindowsSolenoid::Diameter(in);
 }
 
 std::u16string SquareTurns(const Inputs& in)
@@ -269,11 +297,12 @@ constexpr UnitOption inductanceUnit{"unit", UnitKind::Inductance};
 constexpr ResultColumn InMillimetres(std::string_view name) { return {name, "mm", {}}; }
 
 Command Tool(std::string_view name, std::string_view summary, std::vector<ValueOption> values,
-             bool turnsOrPitch, ResultColumn result, std::u16string (*calculate)(const Inputs&))
+             bool turnsOrPitch, ResultColumn result, std::u16string (*calculate)(const Inputs&),
+             bool exact = false)
 {
     values.insert(values.begin(), inductanceOption);
     return {name, summary, std::move(values), turnsOrPitch, {inductanceUnit}, result,
-            Catching::Handler, false, calculate};
+            Catching::Handler, exact, calculate};
 }
 
 Command LC(std::string_view name, std::string_view summary, std::string_view first,
@@ -315,15 +344,15 @@ std::vector<Command> BuildCommands()
                         true, {inductanceUnit}, {"inductance", {}, "unit"},
                         Catching::Handler, false, Square});
     commands.push_back(Tool("turns", "turns of a solenoid for an inductance",
-                            {diameterOption, lengthOption}, false, {"turns", {}, {}}, Turns));
+                            {diameterOption, lengthOption}, false, {"turns", {}, {}}, Turns, true));
     commands.push_back(Tool("pitch", "pitch of a solenoid for an inductance",
-                            {diameterOption, lengthOption}, false, InMillimetres("pitch"), Pitch));
+                            {diameterOption, lengthOption}, false, InMillimetres("pitch"), Pitch, true));
     commands.push_back(Tool("length", "length of a solenoid for an inductance",
                             {diameterOption, wholeTurnsOption, pitchOption}, true,
-                            InMillimetres("length"), Length));
+                            InMillimetres("length"), Length, true));
     commands.push_back(Tool("diameter", "diameter of a solenoid for an inductance",
                             {lengthOption, wholeTurnsOption, pitchOption}, true,
-                            InMillimetres("diameter"), Diameter));
+                            InMillimetres("diameter"), Diameter, true));
     commands.push_back(Tool("square-turns", "turns of a square-section coil for an inductance",
                             {sideOption, lengthOption}, false, {"turns", {}, {}}, SquareTurns));
     commands.push_back(Tool("square-pitch", "pitch of a square-section coil for an inductance",

@@ -248,7 +248,7 @@ int RunCommand(const Command& command, const std::vector<std::string>& arguments
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(2, equals == argument.npos ? argument.npos : equals - 2);
         if (name == "exact" && equals == argument.npos) {
-            if (!command.exact) return UsageError(&command, "--exact is for the solenoid command only", err);
+            if (!command.exact) return UsageError(&command, "--exact is for the solenoid commands only", err);
             request.exact = true;
             continue;
         }

@@ -113,13 +113,15 @@ private:
 
 // The round solenoid's calculators vary the radius (SetRadius) and give the
 // model turns (SetLengthAndTurns) or a pitch (SetLengthAndPitch).
-template <typename T, auto SetWinding, KaSought sought, KaLowerEnd lowerEnd, int upperEnd>
-using TKaSolenoidInverse = TKaInverseCalculator<T, TKaInductanceCalculator<T>, &TKaInductanceCalculator<T>::SetRadius,
-                                                SetWinding, sought, lowerEnd, upperEnd>;
+// Model is the windows' solenoid unless a caller names another solenoid
+// model with the same operations (one with an exact coefficient, say).
+template <typename T, class Model, auto SetWinding, KaSought sought, KaLowerEnd lowerEnd, int upperEnd>
+using TKaSolenoidInverse =
+    TKaInverseCalculator<T, Model, &Model::SetRadius, SetWinding, sought, lowerEnd, upperEnd>;
 
 // Turns as a real number, not rounded to whole turns.
-template <typename T>
-class TKaTurnsCalculator : public TKaSolenoidInverse<T, &TKaInductanceCalculator<T>::SetLengthAndTurns,
+template <typename T, class Model = TKaInductanceCalculator<T>>
+class TKaTurnsCalculator : public TKaSolenoidInverse<T, Model, &Model::SetLengthAndTurns,
                                                      KaSought::Winding, KaLowerEnd::Zero, 10000> {
 public:
     virtual void SetInductanceRadiusAndLength(T inductance, T radius, T length)
@@ -128,8 +130,8 @@ public:
     }
 };
 
-template <typename T>
-class TKaPitchCalculator : public TKaSolenoidInverse<T, &TKaInductanceCalculator<T>::SetLengthAndPitch,
+template <typename T, class Model = TKaInductanceCalculator<T>>
+class TKaPitchCalculator : public TKaSolenoidInverse<T, Model, &Model::SetLengthAndPitch,
                                                      KaSought::Winding, KaLowerEnd::Epsilon, 100> {
 public:
     virtual void SetInductanceRadiusAndLength(T inductance, T radius, T length)
@@ -138,9 +140,9 @@ public:
     }
 };
 
-template <typename T>
+template <typename T, class Model = TKaInductanceCalculator<T>>
 class TKaLengthCalculator_Turns
-    : public TKaSolenoidInverse<T, &TKaInductanceCalculator<T>::SetLengthAndTurns, KaSought::Length,
+    : public TKaSolenoidInverse<T, Model, &Model::SetLengthAndTurns, KaSought::Length,
                                 KaLowerEnd::ShortestSolenoidLength, 100> {
 public:
     virtual void SetInductanceRadiusAndTurns(T inductance, T radius, T turns)
@@ -149,9 +151,9 @@ public:
     }
 };
 
-template <typename T>
+template <typename T, class Model = TKaInductanceCalculator<T>>
 class TKaLengthCalculator_Pitch
-    : public TKaSolenoidInverse<T, &TKaInductanceCalculator<T>::SetLengthAndPitch, KaSought::Length,
+    : public TKaSolenoidInverse<T, Model, &Model::SetLengthAndPitch, KaSought::Length,
                                 KaLowerEnd::ShortestSolenoidLength, 100> {
 public:
     virtual void SetInductanceRadiusAndPitch(T inductance, T radius, T pitch)
@@ -161,8 +163,8 @@ public:
 };
 
 // A radius; the window shows it doubled, as a diameter.
-template <typename T>
-class TKaRadiusCalculator_Turns : public TKaSolenoidInverse<T, &TKaInductanceCalculator<T>::SetLengthAndTurns,
+template <typename T, class Model = TKaInductanceCalculator<T>>
+class TKaRadiusCalculator_Turns : public TKaSolenoidInverse<T, Model, &Model::SetLengthAndTurns,
                                                             KaSought::Size, KaLowerEnd::Zero, 100> {
 public:
     virtual void SetInductanceLengthAndTurns(T inductance, T length, T turns)
@@ -172,8 +174,8 @@ public:
 };
 
 // A radius; the window shows it doubled, as a diameter.
-template <typename T>
-class TKaRadiusCalculator_Pitch : public TKaSolenoidInverse<T, &TKaInductanceCalculator<T>::SetLengthAndPitch,
+template <typename T, class Model = TKaInductanceCalculator<T>>
+class TKaRadiusCalculator_Pitch : public TKaSolenoidInverse<T, Model, &Model::SetLengthAndPitch,
                                                             KaSought::Size, KaLowerEnd::Zero, 100> {
 public:
     virtual void SetInductanceLengthAndPitch(T inductance, T length, T pitch)

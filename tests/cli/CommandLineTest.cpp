@@ -31,6 +31,7 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndAShortUsage)
         {"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--unit", "uF"},
         {"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--format", "xml"},
         {"square", "--side", "10", "--length", "20", "--turns", "10", "--exact"},
+        {"square-turns", "--inductance", "1", "--side", "10", "--length", "20", "--exact"},
         {"square-length", "--inductance", "1", "--side", "10", "--turns", "10"},
         {"lc-frequency", "--inductance", "1", "--capacitance", "100", "--unit", "uH"},
         {"lc-frequency", "--inductance", "1", "--capacitance", "100", "--frequency-unit", "GHz"},
@@ -147,6 +148,35 @@ TEST(CommandLine, ExactSolenoidFollowsTheIndependentCoefficient)
     const CalcRun longCoil = Calc({"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--exact"});
     EXPECT_EQ(longCoil.status, ExitSuccess);
     EXPECT_NEAR(std::stod(longCoil.out), 1.35889175900372, 1e-13);
+}
+
+// The solenoid's inverse commands take --exact too: they then invert the exact
+// model, so a very short coil's exact inductance leads back to its own turns,
+// pitch, length and diameter, where the windows' model lands far off.
+TEST(CommandLine, ExactInverseCommandsInvertTheExactModel)
+{
+    const std::string inductance =
+        Calc({"solenoid", "--diameter", "1000", "--length", "1", "--turns", "1", "--unit", "nH", "--exact"}).out;
+    const Args given{"--inductance", inductance.substr(0, inductance.size() - 1), "--unit", "nH"};
+    struct Case {
+        Args arguments;
+        double coilValue;
+    };
+    const Case cases[] = {
+        {{"turns", "--diameter", "1000", "--length", "1"}, 1},
+        {{"pitch", "--diameter", "1000", "--length", "1"}, 1},
+        {{"length", "--diameter", "1000", "--turns", "1"}, 1},
+        {{"diameter", "--length", "1", "--turns", "1"}, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.front());
+        Args windows = c.arguments;
+        windows.insert(windows.end(), given.begin(), given.end());
+        Args exact = windows;
+        exact.push_back("--exact");
+        EXPECT_NEAR(std::stod(Calc(exact).out), c.coilValue, c.coilValue * 1e-9);
+        EXPECT_GT(std::abs(std::stod(Calc(windows).out) / c.coilValue - 1), 0.1);
+    }
 }
 
 // The built program itself: its streams and exit statuses.

@@ -3,20 +3,16 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
-#include <QProxyStyle>
 #include <QRadioButton>
 #include <QShowEvent>
 
+#include "Accelerators.h"
 #include "Drawings.h"
 #include "ErrorReport.h"
+#include "FieldColour.h"
 #include "FieldRules.h"
 #include "KaBase.h"
 #include "KaInductanceCalculator.h"
@@ -43,18 +39,6 @@ QFont PixelFont(const QStringList& families, int pixels, bool italic = false)
 
 const QStringList TitleFamilies{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
                                 QStringLiteral("Nimbus Sans"), QStringLiteral("Noto Sans CJK JP")};
-
-// A field that only its radio button's mode reads: disabled fields take the
-// button-face colour, enabled ones the window colour. The text stays.
-void SetModeField(QLineEdit* field, bool enabled)
-{
-    field->setEnabled(enabled);
-    const QPalette system = QApplication::palette();
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, system.color(QPalette::Active,
-                                                  enabled ? QPalette::Base : QPalette::Button));
-    field->setPalette(palette);
-}
 
 // Labels size themselves to their captions, and the fonts found here can be
 // wider than those the layout was drawn for. A caption before a field keeps
@@ -95,99 +79,6 @@ void ShowOnTab(Window* window, int tab)
     BringToFront(window);
 }
 
-// Alt+letter goes to the control of the window whose caption carries that
-// letter before the menu bar sees it, so the turns button's Alt+T wins over
-// the Tools menu's. The menu stays reachable with the mouse and, through
-// MenuKeyNavigation, by pressing and releasing Alt first.
-class ControlAccelerators : public QObject {
-public:
-    explicit ControlAccelerators(QWidget* window) : QObject(window), window_(window)
-    {
-        window->installEventFilter(this);
-        for (QWidget* child : window->findChildren<QWidget*>()) child->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
-            return QObject::eventFilter(watched, event);
-        const auto& key = *static_cast<QKeyEvent*>(event);
-        QWidget* const control = ControlFor(key);
-        if (!control) {
-            // An Alt+letter that no control and no menu takes types nothing
-            // and picks no entry of a list.
-            if (event->type() == QEvent::KeyPress && IsAltLetter(key) &&
-                (qobject_cast<QLineEdit*>(watched) || qobject_cast<QComboBox*>(watched)))
-                return true;
-            return QObject::eventFilter(watched, event);
-        }
-        if (event->type() == QEvent::ShortcutOverride) {
-            event->accept();
-            return true;
-        }
-        RunEventHandler([control] { Activate(control); });
-        return true;
-    }
-
-private:
-    static bool IsAltKey(const QKeyEvent& key)
-    {
-        return (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::AltModifier;
-    }
-
-    static bool IsAltLetter(const QKeyEvent& key)
-    {
-        return IsAltKey(key) && !key.text().isEmpty() && key.text().front().isPrint();
-    }
-
-    // The secondary windows are children of this one; their controls are not
-    // its controls.
-    QWidget* ControlFor(const QKeyEvent& key) const
-    {
-        if (!IsAltKey(key)) return nullptr;
-        const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key.key())));
-        for (QLabel* label : window_->findChildren<QLabel*>()) {
-            QWidget* const buddy = label->buddy();
-            if (buddy && label->window() == window_ && label->isVisible() && label->isEnabled() &&
-                buddy->isVisible() && buddy->isEnabled() &&
-                QKeySequence::mnemonic(label->text()) == pressed)
-                return label;
-        }
-        for (QAbstractButton* button : window_->findChildren<QAbstractButton*>()) {
-            if (button->window() == window_ && button->isVisible() && button->isEnabled() &&
-                QKeySequence::mnemonic(button->text()) == pressed)
-                return button;
-        }
-        return nullptr;
-    }
-
-    static void Activate(QWidget* control)
-    {
-        if (auto* label = qobject_cast<QLabel*>(control)) {
-            label->buddy()->setFocus(Qt::ShortcutFocusReason);
-        } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
-            radio->setFocus(Qt::ShortcutFocusReason);
-            radio->click();
-        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-            button->click();
-        }
-    }
-
-    QWidget* window_;
-};
-
-// Pressing and releasing Alt puts the menu bar into keyboard navigation.
-class MenuKeyNavigation : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_MenuBar_AltKeyNavigation) return 1;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
 }  // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
@@ -198,7 +89,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     FillUnitList(ui.Unit_1_ComboBox, UnitKind::Inductance);
     ShownUnit_0 = ui.Unit_0_ComboBox->currentIndex();
     ShownUnit_1 = ui.Unit_1_ComboBox->currentIndex();
-    new ControlAccelerators(this);
+    GiveAltLettersToControlsFirst(this);
     ConnectHandlers();
     MakeFixedWindow(this, QSize(ClientWidth, ClientHeight + ui.MainMenu1->sizeHint().height()));
 
@@ -216,10 +107,6 @@ void TMainForm::SetUpAppearance()
     ui.Label3->setFont(PixelFont(TitleFamilies, 29, true));
     for (QLabel* label : {ui.Label9, ui.Label10, ui.Label11})
         label->setFont(PixelFont(TitleFamilies, 15));
-
-    auto* menuStyle = new MenuKeyNavigation;
-    menuStyle->setParent(ui.MainMenu1);
-    ui.MainMenu1->setStyle(menuStyle);
 
     const QList<QLabel*> captionsBeforeFields{ui.Label1,  ui.Label2,  ui.Label7,
                                               ui.Label12, ui.Label13, ui.Label19};
@@ -325,14 +212,14 @@ void TMainForm::LCTankCircuitItemExecute() { BringToFront(LCTankCircuitForm_); }
 
 void TMainForm::RadioButtons_0_Click()
 {
-    SetModeField(ui.Turns_0_Edit, ui.Turns_0_RadioButton->isChecked());
-    SetModeField(ui.Pitch_0_Edit, ui.Pitch_0_RadioButton->isChecked());
+    SetFieldEnabled(ui.Turns_0_Edit, ui.Turns_0_RadioButton->isChecked());
+    SetFieldEnabled(ui.Pitch_0_Edit, ui.Pitch_0_RadioButton->isChecked());
 }
 
 void TMainForm::RadioButtons_1_Click()
 {
-    SetModeField(ui.Turns_1_Edit, ui.Turns_1_RadioButton->isChecked());
-    SetModeField(ui.Pitch_1_Edit, ui.Pitch_1_RadioButton->isChecked());
+    SetFieldEnabled(ui.Turns_1_Edit, ui.Turns_1_RadioButton->isChecked());
+    SetFieldEnabled(ui.Pitch_1_Edit, ui.Pitch_1_RadioButton->isChecked());
 }
 
 // Fields are read in the order diameter, length, turns or pitch; only the

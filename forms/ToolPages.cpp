@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,7 +14,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "Accelerators.h"
 #include "ErrorReport.h"
+#include "FieldColour.h"
 #include "FieldRules.h"
 #include "WindowFrame.h"
 
@@ -241,15 +242,6 @@ ToolPage BuildPage(QWidget* sheet, int index, const PageShape& shape, const Tool
     for (std::size_t i = 1; i < keyboardOrder.size(); ++i)
         QWidget::setTabOrder(keyboardOrder[i - 1], keyboardOrder[i]);
     return page;
-}
-
-void SetFieldEnabled(QLineEdit* field, bool enabled)
-{
-    field->setEnabled(enabled);
-    QPalette palette = field->palette();
-    const QPalette system = QApplication::palette(field);
-    palette.setColor(QPalette::Base, system.color(enabled ? QPalette::Base : QPalette::Button));
-    field->setPalette(palette);
 }
 
 }  // namespace

@@ -23,13 +23,8 @@
 #include <QTest>
 
 #include "LCTankCircuitFrm.h"
-#include "MessageBoxProbe.h"
-
-// Readable failure messages for texts.
-static void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+#include "../support/MessageBoxProbe.h"
+#include "../support/QtPrinters.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "ToolPages.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <QComboBox>
@@ -50,7 +52,9 @@ QuantityRow RowOf(Quantity quantity, const ToolPageTexts& texts)
         return {QStringLiteral("ピッチ(&P):"), QStringLiteral("ピッチ"), QStringLiteral("mm"),
                 QStringLiteral("Pitch"), &ToolPage::Pitch, &ToolPage::PitchChoice};
     }
-    return {};
+    // A quantity added to the enumeration but not here: a row without a field
+    // would be dereferenced as a null member later, far from the cause.
+    throw std::logic_error("RowOf: no row for quantity " + std::to_string(int(quantity)));
 }
 
 // What each tab is given besides the inductance, and what it finds.

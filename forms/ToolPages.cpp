@@ -12,11 +12,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "Accelerators.h"
 #include "ErrorReport.h"
 #include "FieldColour.h"
 #include "FieldRules.h"
@@ -277,36 +275,4 @@ bool CheckChoice(QRadioButton* choice)
     if (choice->isChecked()) return false;
     choice->setChecked(true);
     return true;
-}
-
-TToolWindow::TToolWindow(QWidget* owner) : QWidget(owner, SecondaryWindowFlags)
-{
-    setFont(WindowFont());
-    KeepOffTheTaskBar(this);
-}
-
-void TToolWindow::SetUpPages(QTabWidget* pageControl, const ToolPageTexts& texts)
-{
-    pages_ = BuildToolPages(pageControl, texts);
-    IgnoreUnusedAltLetters(this);
-    ClickButtonsAtOnce(this);
-    MakeFixedWindow(this, QSize(361, 411));
-    KeepPlaceWhenHidden(this);
-
-    ConnectHandler(pages_[0].Calc, &QPushButton::clicked, this, &TToolWindow::Calc_0_ButtonClick);
-    ConnectHandler(pages_[1].Calc, &QPushButton::clicked, this, &TToolWindow::Calc_1_ButtonClick);
-    ConnectHandler(pages_[2].Calc, &QPushButton::clicked, this, &TToolWindow::Calc_2_ButtonClick);
-    ConnectHandler(pages_[3].Calc, &QPushButton::clicked, this, &TToolWindow::Calc_3_ButtonClick);
-    for (QRadioButton* choice : {pages_[2].TurnsChoice, pages_[2].PitchChoice})
-        ConnectHandler(choice, &QRadioButton::clicked, this, &TToolWindow::RadioButtons_2_Click);
-    for (QRadioButton* choice : {pages_[3].TurnsChoice, pages_[3].PitchChoice})
-        ConnectHandler(choice, &QRadioButton::clicked, this, &TToolWindow::RadioButtons_3_Click);
-}
-
-// Only a showing asked for by the program counts; the window manager's own
-// (a restore from the task bar) resets nothing.
-void TToolWindow::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous()) RunEventHandler([this] { FormShow(); });
 }

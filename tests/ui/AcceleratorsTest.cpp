@@ -79,12 +79,15 @@ TEST_F(AltLetterWindow, ACaptionFocusesItsFieldAndAChoiceIsCheckedAndFocused)
     EXPECT_EQ(QApplication::focusWidget(), choice);
 }
 
-TEST_F(AltLetterWindow, ADisabledControlGivesUpItsLetter)
+TEST_F(AltLetterWindow, ADisabledControlGivesItsLetterBackToTheMenu)
 {
     button->setEnabled(false);
     field->setFocus();
-    PressAlt(Qt::Key_Q);
+    PressAlt(Qt::Key_T);
     EXPECT_EQ(clicks, 0);
+    QWidget* const menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_Escape);
     EXPECT_EQ(field->text(), "");
 }
 

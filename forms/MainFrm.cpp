@@ -1,6 +1,7 @@
 #include "MainFrm.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include <QComboBox>
@@ -77,6 +78,40 @@ void ShowOnTab(Window* window, int tab)
 {
     window->PageControl()->setCurrentIndex(tab);
     BringToFront(window);
+}
+
+// What a tab's calculation reads after the cross-section and where it keeps
+// and shows its result.
+struct CoilTab {
+    const QLineEdit* length;
+    const QRadioButton* turnsMode;
+    const QLineEdit* turns;
+    std::function<double()> pitch;
+    std::function<QString(double)> text;
+    QLineEdit* result;
+    const QComboBox* unit;
+    double* lastInductance;
+    int* shownUnit;
+};
+
+// Fields are read in the order cross-section (the model has it already),
+// length, turns or pitch; only the field of the checked mode is read. The
+// result is kept and shown only after the whole calculation has succeeded.
+template <class Model>
+void CalculateTab(Model& model, const CoilTab& tab)
+{
+    const double length = ReadMillimetres(tab.length);
+    if (tab.turnsMode->isChecked())
+        model.SetLengthAndTurns(length, ReadReal(tab.turns).ToDouble());
+    else
+        model.SetLengthAndPitch(length, tab.pitch());
+    const double inductance = model.Calculate();
+    // The text first: an inductance too large to show in the chosen unit
+    // overflows there, and must then leave the kept result as it was.
+    const QString text = tab.text(inductance);
+    *tab.lastInductance = inductance;
+    WriteResult(tab.result, text);
+    *tab.shownUnit = tab.unit->currentIndex();
 }
 
 }  // namespace
@@ -222,27 +257,16 @@ void TMainForm::RadioButtons_1_Click()
     SetFieldEnabled(ui.Pitch_1_Edit, ui.Pitch_1_RadioButton->isChecked());
 }
 
-// Fields are read in the order diameter, length, turns or pitch; only the
-// field of the checked mode is read. The result is kept and shown only after
-// the whole calculation has succeeded.
 void TMainForm::Calc_0_ButtonClick()
 {
     RunCalculation([this] {
         TKaInductanceCalculator<double> calculator;
-        const double radius = ReadDiameterAsRadius(ui.Diamiter_0_Edit);
-        const double length = ReadMillimetres(ui.Length_0_Edit);
-        calculator.SetRadius(radius);
-        if (ui.Turns_0_RadioButton->isChecked())
-            calculator.SetLengthAndTurns(length, ReadReal(ui.Turns_0_Edit).ToDouble());
-        else
-            calculator.SetLengthAndPitch(length, GetPitch_0());
-        const double inductance = calculator.Calculate();
-        // The text first: an inductance too large to show in the chosen unit
-        // overflows there, and must then leave the kept result as it was.
-        const QString text = GetInductanceText_0(inductance);
-        LastInductance_0 = inductance;
-        WriteResult(ui.Inductance_0_Edit, text);
-        ShownUnit_0 = ui.Unit_0_ComboBox->currentIndex();
+        calculator.SetRadius(ReadDiameterAsRadius(ui.Diamiter_0_Edit));
+        CalculateTab(calculator, {ui.Length_0_Edit, ui.Turns_0_RadioButton, ui.Turns_0_Edit,
+                                  [this] { return GetPitch_0(); },
+                                  [this](double inductance) { return GetInductanceText_0(inductance); },
+                                  ui.Inductance_0_Edit, ui.Unit_0_ComboBox, &LastInductance_0,
+                                  &ShownUnit_0});
     });
 }
 
@@ -250,20 +274,12 @@ void TMainForm::Calc_1_ButtonClick()
 {
     RunCalculation([this] {
         TKaInductanceCalculator_Square<double> calculator;
-        const double side = ReadMillimetres(ui.Side_1_Edit);
-        const double length = ReadMillimetres(ui.Length_1_Edit);
-        calculator.SetSide(side);
-        if (ui.Turns_1_RadioButton->isChecked())
-            calculator.SetLengthAndTurns(length, ReadReal(ui.Turns_1_Edit).ToDouble());
-        else
-            calculator.SetLengthAndPitch(length, GetPitch_1());
-        const double inductance = calculator.Calculate();
-        // The text first: an inductance too large to show in the chosen unit
-        // overflows there, and must then leave the kept result as it was.
-        const QString text = GetInductanceText_1(inductance);
-        LastInductance_1 = inductance;
-        WriteResult(ui.Inductance_1_Edit, text);
-        ShownUnit_1 = ui.Unit_1_ComboBox->currentIndex();
+        calculator.SetSide(ReadMillimetres(ui.Side_1_Edit));
+        CalculateTab(calculator, {ui.Length_1_Edit, ui.Turns_1_RadioButton, ui.Turns_1_Edit,
+                                  [this] { return GetPitch_1(); },
+                                  [this](double inductance) { return GetInductanceText_1(inductance); },
+                                  ui.Inductance_1_Edit, ui.Unit_1_ComboBox, &LastInductance_1,
+                                  &ShownUnit_1});
     });
 }
 

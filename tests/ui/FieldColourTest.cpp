@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include "../support/QtPrinters.h"
 #include "FieldColour.h"
 
 namespace {

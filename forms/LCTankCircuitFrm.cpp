@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "Accelerators.h"
 #include "ErrorReport.h"
 #include "KaLCTank.h"
 #include "WindowFrame.h"

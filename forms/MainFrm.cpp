@@ -1,22 +1,19 @@
 #include "MainFrm.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
-#include <QProxyStyle>
 #include <QRadioButton>
 #include <QShowEvent>
 
+#include "Accelerators.h"
 #include "Drawings.h"
 #include "ErrorReport.h"
+#include "FieldColour.h"
 #include "FieldRules.h"
 #include "KaBase.h"
 #include "KaInductanceCalculator.h"
@@ -43,18 +40,6 @@ QFont PixelFont(const QStringList& families, int pixels, bool italic = false)
 
 const QStringList TitleFamilies{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
                                 QStringLiteral("Nimbus Sans"), QStringLiteral("Noto Sans CJK JP")};
-
-// A field that only its radio button's mode reads: disabled fields take the
-// button-face colour, enabled ones the window colour. The text stays.
-void SetModeField(QLineEdit* field, bool enabled)
-{
-    field->setEnabled(enabled);
-    const QPalette system = QApplication::palette();
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, system.color(QPalette::Active,
-                                                  enabled ? QPalette::Base : QPalette::Button));
-    field->setPalette(palette);
-}
 
 // Labels size themselves to their captions, and the fonts found here can be
 // wider than those the layout was drawn for. A caption before a field keeps
@@ -95,98 +80,39 @@ void ShowOnTab(Window* window, int tab)
     BringToFront(window);
 }
 
-// Alt+letter goes to the control of the window whose caption carries that
-// letter before the menu bar sees it, so the turns button's Alt+T wins over
-// the Tools menu's. The menu stays reachable with the mouse and, through
-// MenuKeyNavigation, by pressing and releasing Alt first.
-class ControlAccelerators : public QObject {
-public:
-    explicit ControlAccelerators(QWidget* window) : QObject(window), window_(window)
-    {
-        window->installEventFilter(this);
-        for (QWidget* child : window->findChildren<QWidget*>()) child->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
-            return QObject::eventFilter(watched, event);
-        const auto& key = *static_cast<QKeyEvent*>(event);
-        QWidget* const control = ControlFor(key);
-        if (!control) {
-            // An Alt+letter that no control and no menu takes types nothing
-            // and picks no entry of a list.
-            if (event->type() == QEvent::KeyPress && IsAltLetter(key) &&
-                (qobject_cast<QLineEdit*>(watched) || qobject_cast<QComboBox*>(watched)))
-                return true;
-            return QObject::eventFilter(watched, event);
-        }
-        if (event->type() == QEvent::ShortcutOverride) {
-            event->accept();
-            return true;
-        }
-        RunEventHandler([control] { Activate(control); });
-        return true;
-    }
-
-private:
-    static bool IsAltKey(const QKeyEvent& key)
-    {
-        return (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::AltModifier;
-    }
-
-    static bool IsAltLetter(const QKeyEvent& key)
-    {
-        return IsAltKey(key) && !key.text().isEmpty() && key.text().front().isPrint();
-    }
-
-    // The secondary windows are children of this one; their controls are not
-    // its controls.
-    QWidget* ControlFor(const QKeyEvent& key) const
-    {
-        if (!IsAltKey(key)) return nullptr;
-        const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key.key())));
-        for (QLabel* label : window_->findChildren<QLabel*>()) {
-            QWidget* const buddy = label->buddy();
-            if (buddy && label->window() == window_ && label->isVisible() && label->isEnabled() &&
-                buddy->isVisible() && buddy->isEnabled() &&
-                QKeySequence::mnemonic(label->text()) == pressed)
-                return label;
-        }
-        for (QAbstractButton* button : window_->findChildren<QAbstractButton*>()) {
-            if (button->window() == window_ && button->isVisible() && button->isEnabled() &&
-                QKeySequence::mnemonic(button->text()) == pressed)
-                return button;
-        }
-        return nullptr;
-    }
-
-    static void Activate(QWidget* control)
-    {
-        if (auto* label = qobject_cast<QLabel*>(control)) {
-            label->buddy()->setFocus(Qt::ShortcutFocusReason);
-        } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
-            radio->setFocus(Qt::ShortcutFocusReason);
-            radio->click();
-        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-            button->click();
-        }
-    }
-
-    QWidget* window_;
+// What a tab's calculation reads after the cross-section and where it keeps
+// and shows its result.
+struct CoilTab {
+    const QLineEdit* length;
+    const QRadioButton* turnsMode;
+    const QLineEdit* turns;
+    std::function<double()> pitch;
+    std::function<QString(double)> text;
+    QLineEdit* result;
+    const QComboBox* unit;
+    double* lastInductance;
+    int* shownUnit;
 };
 
-// Pressing and releasing Alt puts the menu bar into keyboard navigation.
-class MenuKeyNavigation : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_MenuBar_AltKeyNavigation) return 1;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
+// Fields are read in the order cross-section (the model has it already),
+// length, turns or pitch; only the field of the checked mode is read. The
+// result is kept and shown only after the whole calculation has succeeded.
+template <class Model>
+void CalculateTab(Model& model, const CoilTab& tab)
+{
+    const double length = ReadMillimetres(tab.length);
+    if (tab.turnsMode->isChecked())
+        model.SetLengthAndTurns(length, ReadReal(tab.turns).ToDouble());
+    else
+        model.SetLengthAndPitch(length, tab.pitch());
+    const double inductance = model.Calculate();
+    // The text first: an inductance too large to show in the chosen unit
+    // overflows there, and must then leave the kept result as it was.
+    const QString text = tab.text(inductance);
+    *tab.lastInductance = inductance;
+    WriteResult(tab.result, text);
+    *tab.shownUnit = tab.unit->currentIndex();
+}
 
 }  // namespace
 
@@ -198,7 +124,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     FillUnitList(ui.Unit_1_ComboBox, UnitKind::Inductance);
     ShownUnit_0 = ui.Unit_0_ComboBox->currentIndex();
     ShownUnit_1 = ui.Unit_1_ComboBox->currentIndex();
-    new ControlAccelerators(this);
+    GiveAltLettersToControlsFirst(this);
     ConnectHandlers();
     MakeFixedWindow(this, QSize(ClientWidth, ClientHeight + ui.MainMenu1->sizeHint().height()));
 
@@ -216,10 +142,6 @@ void TMainForm::SetUpAppearance()
     ui.Label3->setFont(PixelFont(TitleFamilies, 29, true));
     for (QLabel* label : {ui.Label9, ui.Label10, ui.Label11})
         label->setFont(PixelFont(TitleFamilies, 15));
-
-    auto* menuStyle = new MenuKeyNavigation;
-    menuStyle->setParent(ui.MainMenu1);
-    ui.MainMenu1->setStyle(menuStyle);
 
     const QList<QLabel*> captionsBeforeFields{ui.Label1,  ui.Label2,  ui.Label7,
                                               ui.Label12, ui.Label13, ui.Label19};
@@ -325,37 +247,26 @@ void TMainForm::LCTankCircuitItemExecute() { BringToFront(LCTankCircuitForm_); }
 
 void TMainForm::RadioButtons_0_Click()
 {
-    SetModeField(ui.Turns_0_Edit, ui.Turns_0_RadioButton->isChecked());
-    SetModeField(ui.Pitch_0_Edit, ui.Pitch_0_RadioButton->isChecked());
+    SetFieldEnabled(ui.Turns_0_Edit, ui.Turns_0_RadioButton->isChecked());
+    SetFieldEnabled(ui.Pitch_0_Edit, ui.Pitch_0_RadioButton->isChecked());
 }
 
 void TMainForm::RadioButtons_1_Click()
 {
-    SetModeField(ui.Turns_1_Edit, ui.Turns_1_RadioButton->isChecked());
-    SetModeField(ui.Pitch_1_Edit, ui.Pitch_1_RadioButton->isChecked());
+    SetFieldEnabled(ui.Turns_1_Edit, ui.Turns_1_RadioButton->isChecked());
+    SetFieldEnabled(ui.Pitch_1_Edit, ui.Pitch_1_RadioButton->isChecked());
 }
 
-// Fields are read in the order diameter, length, turns or pitch; only the
-// field of the checked mode is read. The result is kept and shown only after
-// the whole calculation has succeeded.
 void TMainForm::Calc_0_ButtonClick()
 {
     RunCalculation([this] {
         TKaInductanceCalculator<double> calculator;
-        const double radius = ReadDiameterAsRadius(ui.Diamiter_0_Edit);
-        const double length = ReadMillimetres(ui.Length_0_Edit);
-        calculator.SetRadius(radius);
-        if (ui.Turns_0_RadioButton->isChecked())
-            calculator.SetLengthAndTurns(length, ReadReal(ui.Turns_0_Edit).ToDouble());
-        else
-            calculator.SetLengthAndPitch(length, GetPitch_0());
-        const double inductance = calculator.Calculate();
-        // The text first: an inductance too large to show in the chosen unit
-        // overflows there, and must then leave the kept result as it was.
-        const QString text = GetInductanceText_0(inductance);
-        LastInductance_0 = inductance;
-        WriteResult(ui.Inductance_0_Edit, text);
-        ShownUnit_0 = ui.Unit_0_ComboBox->currentIndex();
+        calculator.SetRadius(ReadDiameterAsRadius(ui.Diamiter_0_Edit));
+        CalculateTab(calculator, {ui.Length_0_Edit, ui.Turns_0_RadioButton, ui.Turns_0_Edit,
+                                  [this] { return GetPitch_0(); },
+                                  [this](double inductance) { return GetInductanceText_0(inductance); },
+                                  ui.Inductance_0_Edit, ui.Unit_0_ComboBox, &LastInductance_0,
+                                  &ShownUnit_0});
     });
 }
 
@@ -363,20 +274,12 @@ void TMainForm::Calc_1_ButtonClick()
 {
     RunCalculation([this] {
         TKaInductanceCalculator_Square<double> calculator;
-        const double side = ReadMillimetres(ui.Side_1_Edit);
-        const double length = ReadMillimetres(ui.Length_1_Edit);
-        calculator.SetSide(side);
-        if (ui.Turns_1_RadioButton->isChecked())
-            calculator.SetLengthAndTurns(length, ReadReal(ui.Turns_1_Edit).ToDouble());
-        else
-            calculator.SetLengthAndPitch(length, GetPitch_1());
-        const double inductance = calculator.Calculate();
-        // The text first: an inductance too large to show in the chosen unit
-        // overflows there, and must then leave the kept result as it was.
-        const QString text = GetInductanceText_1(inductance);
-        LastInductance_1 = inductance;
-        WriteResult(ui.Inductance_1_Edit, text);
-        ShownUnit_1 = ui.Unit_1_ComboBox->currentIndex();
+        calculator.SetSide(ReadMillimetres(ui.Side_1_Edit));
+        CalculateTab(calculator, {ui.Length_1_Edit, ui.Turns_1_RadioButton, ui.Turns_1_Edit,
+                                  [this] { return GetPitch_1(); },
+                                  [this](double inductance) { return GetInductanceText_1(inductance); },
+                                  ui.Inductance_1_Edit, ui.Unit_1_ComboBox, &LastInductance_1,
+                                  &ShownUnit_1});
     });
 }
 

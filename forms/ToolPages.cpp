@@ -1,9 +1,10 @@
 #include "ToolPages.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,11 +12,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "ErrorReport.h"
+#include "FieldColour.h"
 #include "FieldRules.h"
 #include "WindowFrame.h"
 
@@ -49,7 +50,9 @@ QuantityRow RowOf(Quantity quantity, const ToolPageTexts& texts)
         return {QStringLiteral("ピッチ(&P):"), QStringLiteral("ピッチ"), QStringLiteral("mm"),
                 QStringLiteral("Pitch"), &ToolPage::Pitch, &ToolPage::PitchChoice};
     }
-    return {};
+    // A quantity added to the enumeration but not here: a row without a field
+    // would be dereferenced as a null member later, far from the cause.
+    throw std::logic_error("RowOf: no row for quantity " + std::to_string(int(quantity)));
 }
 
 // What each tab is given besides the inductance, and what it finds.
@@ -243,15 +246,6 @@ ToolPage BuildPage(QWidget* sheet, int index, const PageShape& shape, const Tool
     return page;
 }
 
-void SetFieldEnabled(QLineEdit* field, bool enabled)
-{
-    field->setEnabled(enabled);
-    QPalette palette = field->palette();
-    const QPalette system = QApplication::palette(field);
-    palette.setColor(QPalette::Base, system.color(enabled ? QPalette::Base : QPalette::Button));
-    field->setPalette(palette);
-}
-
 }  // namespace
 
 std::array<ToolPage, 4> BuildToolPages(QTabWidget* pageControl, const ToolPageTexts& texts)
@@ -281,36 +275,4 @@ bool CheckChoice(QRadioButton* choice)
     if (choice->isChecked()) return false;
     choice->setChecked(true);
     return true;
-}
-
-TToolWindow::TToolWindow(QWidget* owner) : QWidget(owner, SecondaryWindowFlags)
-{
-    setFont(WindowFont());
-    KeepOffTheTaskBar(this);
-}
-
-void TToolWindow::SetUpPages(QTabWidget* pageControl, const ToolPageTexts& texts)
-{
-    pages_ = BuildToolPages(pageControl, texts);
-    IgnoreUnusedAltLetters(this);
-    ClickButtonsAtOnce(this);
-    MakeFixedWindow(this, QSize(361, 411));
-    KeepPlaceWhenHidden(this);
-
-    ConnectHandler(pages_[0].Calc, &QPushButton::clicked, this, &TToolWindow::Calc_0_ButtonClick);
-    ConnectHandler(pages_[1].Calc, &QPushButton::clicked, this, &TToolWindow::Calc_1_ButtonClick);
-    ConnectHandler(pages_[2].Calc, &QPushButton::clicked, this, &TToolWindow::Calc_2_ButtonClick);
-    ConnectHandler(pages_[3].Calc, &QPushButton::clicked, this, &TToolWindow::Calc_3_ButtonClick);
-    for (QRadioButton* choice : {pages_[2].TurnsChoice, pages_[2].PitchChoice})
-        ConnectHandler(choice, &QRadioButton::clicked, this, &TToolWindow::RadioButtons_2_Click);
-    for (QRadioButton* choice : {pages_[3].TurnsChoice, pages_[3].PitchChoice})
-        ConnectHandler(choice, &QRadioButton::clicked, this, &TToolWindow::RadioButtons_3_Click);
-}
-
-// Only a showing asked for by the program counts; the window manager's own
-// (a restore from the task bar) resets nothing.
-void TToolWindow::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous()) RunEventHandler([this] { FormShow(); });
 }

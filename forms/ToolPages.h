@@ -9,13 +9,11 @@
 #include <array>
 
 #include <QString>
-#include <QWidget>
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QShowEvent;
 class QTabWidget;
 
 // The controls of one tab. A field that the tab does not have is null. The
@@ -58,31 +56,3 @@ void ShowChosenField(const ToolPage& page);
 // Checks a choice as the program does on showing; true when it was not checked
 // before, which is when the group's click handler must run.
 bool CheckChoice(QRadioButton* choice);
-
-// What the two windows do alike around their tabs: a fixed-size window owned
-// by the main window, whose calculate buttons and choice groups run the
-// window's handlers, and whose showing by the program runs FormShow. Each
-// window writes its own handlers.
-class TToolWindow : public QWidget {
-    Q_OBJECT
-protected:
-    // A top-level window owned by the main window (no task-bar entry).
-    explicit TToolWindow(QWidget* owner);
-
-    // Builds the tabs in the window's page control, once its form is set up,
-    // and connects them to the handlers.
-    void SetUpPages(QTabWidget* pageControl, const ToolPageTexts& texts);
-
-    void showEvent(QShowEvent* event) override;
-
-    std::array<ToolPage, 4> pages_;
-
-private:
-    virtual void FormShow() = 0;
-    virtual void Calc_0_ButtonClick() = 0;
-    virtual void Calc_1_ButtonClick() = 0;
-    virtual void Calc_2_ButtonClick() = 0;
-    virtual void Calc_3_ButtonClick() = 0;
-    virtual void RadioButtons_2_Click() = 0;
-    virtual void RadioButtons_3_Click() = 0;
-};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ToolPages.h"
+#include "ToolWindow.h"
 #include "ui_ToolSquareFrm.h"
 
 class QTabWidget;
@@ -15,13 +15,5 @@ public:
     QTabWidget* PageControl() const { return ui.PageControl1; }
 
 private:
-    void FormShow() override;
-    void Calc_0_ButtonClick() override;
-    void Calc_1_ButtonClick() override;
-    void Calc_2_ButtonClick() override;
-    void Calc_3_ButtonClick() override;
-    void RadioButtons_2_Click() override;
-    void RadioButtons_3_Click() override;
-
     Ui::TToolSquareForm ui;
 };

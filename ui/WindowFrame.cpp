@@ -4,14 +4,9 @@
 #include <cstring>
 #include <optional>
 
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 #include <QEvent>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QShortcutEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -45,45 +40,6 @@ protected:
 
 private:
     QWidget* window_;
-};
-
-// Accelerators are matched before a key press is delivered, so a press that
-// arrives here belongs to no accelerator.
-class UnusedAltLetters : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const auto& key = *static_cast<QKeyEvent*>(event);
-            const Qt::KeyboardModifiers modifiers =
-                key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-            if (modifiers == Qt::AltModifier && !key.text().isEmpty() && key.text().front().isPrint())
-                return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-class ImmediateClick : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* button = qobject_cast<QAbstractButton*>(watched);
-        if (!button || event->type() != QEvent::Shortcut ||
-            static_cast<QShortcutEvent*>(event)->isAmbiguous())
-            return QObject::eventFilter(watched, event);
-        // As the animated click does: a choice takes the focus, a push button not.
-        if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
-            button->setFocus(Qt::ShortcutFocusReason);
-        button->click();
-        return true;
-    }
 };
 
 class PlaceKeeper : public QObject {
@@ -186,23 +142,9 @@ void DrawTabsAsButtons(QTabWidget* pages)
     pages->tabBar()->setDrawBase(false);
 }
 
-void ClickButtonsAtOnce(QWidget* window)
-{
-    auto* filter = new ImmediateClick(window);
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        button->installEventFilter(filter);
-}
-
 void KeepPlaceWhenHidden(QWidget* window)
 {
     window->installEventFilter(new PlaceKeeper(window));
-}
-
-void IgnoreUnusedAltLetters(QWidget* window)
-{
-    auto* filter = new UnusedAltLetters(window);
-    for (QLineEdit* field : window->findChildren<QLineEdit*>()) field->installEventFilter(filter);
-    for (QComboBox* list : window->findChildren<QComboBox*>()) list->installEventFilter(filter);
 }
 
 void MakeFixedWindow(QWidget* window, QSize size)

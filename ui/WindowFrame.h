@@ -13,10 +13,6 @@ class QWidget;
 
 void MakeFixedWindow(QWidget* window, QSize size);
 
-// An Alt+letter that no accelerator of the window takes types nothing into a
-// field and picks no entry of a list, where a plain letter would.
-void IgnoreUnusedAltLetters(QWidget* window);
-
 // The one font of body text in every window and message box. The Japanese
 // family is named outright, so that no fallback search runs at start-up; the
 // size is in pixels, the unit the fixed window sizes are given in.
@@ -25,11 +21,6 @@ QFont WindowFont();
 // Tabs drawn as a row of buttons, the chosen one pressed in; the one design of
 // every window whose tabs are buttons.
 void DrawTabsAsButtons(QTabWidget* pages);
-
-// A button's accelerator clicks it at once, as the mouse does, instead of
-// after Qt's pressed-down animation. An accelerator that two controls share
-// still moves the focus between them.
-void ClickButtonsAtOnce(QWidget* window);
 
 // A secondary window that is closed and shown again comes back where the user
 // left it, not where the window manager would place a new window.

@@ -13,7 +13,8 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "../forms/MessageBoxProbe.h"
+#include "../support/MessageBoxProbe.h"
+#include "../support/QtPrinters.h"
 #include "Exceptions.h"
 #include "LCTankCircuitFrm.h"
 #include "MainFrm.h"

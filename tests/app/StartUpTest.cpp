@@ -7,7 +7,8 @@
 
 #include "StartUp.h"
 #include "KaBase.h"
-#include "../forms/MessageBoxProbe.h"
+#include "../support/MessageBoxProbe.h"
+#include "../support/QtPrinters.h"
 
 namespace app_test {
 namespace {

@@ -12,7 +12,8 @@
 #include "ErrorReport.h"
 #include "FieldRules.h"
 #include "KaBase.h"
-#include "MessageBoxProbe.h"
+#include "../support/MessageBoxProbe.h"
+#include "../support/QtPrinters.h"
 #include "TextConversion.h"
 
 namespace {

@@ -17,16 +17,10 @@
 
 #include "LCTankCircuitFrm.h"
 #include "MainFrm.h"
-#include "MessageBoxProbe.h"
+#include "../support/MessageBoxProbe.h"
+#include "../support/QtPrinters.h"
 #include "ToolFrm.h"
 #include "ToolSquareFrm.h"
-
-// Readable failure output; internal linkage so that other test files may
-// have their own.
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace mainfrm_test {
 

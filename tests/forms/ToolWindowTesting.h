@@ -27,7 +27,8 @@
 #include <QTest>
 
 #include "FloatingPoint.h"
-#include "MessageBoxProbe.h"
+#include "../support/MessageBoxProbe.h"
+#include "../support/QtPrinters.h"
 #include "TextConversion.h"
 
 namespace tooltest {

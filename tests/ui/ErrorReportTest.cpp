@@ -9,7 +9,8 @@
 #include "ErrorReport.h"
 #include "FloatingPoint.h"
 #include "MessageBox.h"
-#include "MessageBoxProbe.h"
+#include "../support/MessageBoxProbe.h"
+#include "../support/QtPrinters.h"
 #include "TextConversion.h"
 
 namespace {

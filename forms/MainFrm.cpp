@@ -201,12 +201,26 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     new ControlAccelerators(this);
     ConnectHandlers();
     MakeFixedWindow(this, QSize(ClientWidth, ClientHeight + ui.MainMenu1->sizeHint().height()));
+}
 
-    // The secondary windows, created after this one and hidden: children with
-    // windows of their own, transient for this one at the window manager.
-    ToolForm_ = new TToolForm(this);
-    ToolSquareForm_ = new TToolSquareForm(this);
-    LCTankCircuitForm_ = new TLCTankCircuitForm(this);
+// The secondary windows, created after this one and hidden: children with
+// windows of their own, transient for this one at the window manager.
+TToolForm* TMainForm::ToolForm()
+{
+    if (!ToolForm_) ToolForm_ = new TToolForm(this);
+    return ToolForm_;
+}
+
+TToolSquareForm* TMainForm::ToolSquareForm()
+{
+    if (!ToolSquareForm_) ToolSquareForm_ = new TToolSquareForm(this);
+    return ToolSquareForm_;
+}
+
+TLCTankCircuitForm* TMainForm::LCTankCircuitForm()
+{
+    if (!LCTankCircuitForm_) LCTankCircuitForm_ = new TLCTankCircuitForm(this);
+    return LCTankCircuitForm_;
 }
 
 void TMainForm::SetUpAppearance()
@@ -311,17 +325,17 @@ double TMainForm::GetPitch_1() const { return ReadPitch(ui.Pitch_1_Edit); }
 
 void TMainForm::ExitItemExecute() { close(); }
 
-void TMainForm::GetTurnFromInductanceItemExecute() { ShowOnTab(ToolForm_, 0); }
-void TMainForm::GetPitchFromInductanceItemExecute() { ShowOnTab(ToolForm_, 1); }
-void TMainForm::GetLengthFromInductanceItemExecute() { ShowOnTab(ToolForm_, 2); }
-void TMainForm::GetRadiusFromInductanceItemExecute() { ShowOnTab(ToolForm_, 3); }
-void TMainForm::GetTurnFromInductance_SquareItemExecute() { ShowOnTab(ToolSquareForm_, 0); }
-void TMainForm::GetPitchFromInductance_SquareItemExecute() { ShowOnTab(ToolSquareForm_, 1); }
-void TMainForm::GetLengthFromInductance_SquareItemExecute() { ShowOnTab(ToolSquareForm_, 2); }
-void TMainForm::GetSideFromInductance_SquareItemExecute() { ShowOnTab(ToolSquareForm_, 3); }
+void TMainForm::GetTurnFromInductanceItemExecute() { ShowOnTab(ToolForm(), 0); }
+void TMainForm::GetPitchFromInductanceItemExecute() { ShowOnTab(ToolForm(), 1); }
+void TMainForm::GetLengthFromInductanceItemExecute() { ShowOnTab(ToolForm(), 2); }
+void TMainForm::GetRadiusFromInductanceItemExecute() { ShowOnTab(ToolForm(), 3); }
+void TMainForm::GetTurnFromInductance_SquareItemExecute() { ShowOnTab(ToolSquareForm(), 0); }
+void TMainForm::GetPitchFromInductance_SquareItemExecute() { ShowOnTab(ToolSquareForm(), 1); }
+void TMainForm::GetLengthFromInductance_SquareItemExecute() { ShowOnTab(ToolSquareForm(), 2); }
+void TMainForm::GetSideFromInductance_SquareItemExecute() { ShowOnTab(ToolSquareForm(), 3); }
 
 // The LC window picks its own first tab when it becomes visible.
-void TMainForm::LCTankCircuitItemExecute() { BringToFront(LCTankCircuitForm_); }
+void TMainForm::LCTankCircuitItemExecute() { BringToFront(LCTankCircuitForm()); }
 
 void TMainForm::RadioButtons_0_Click()
 {

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -15,7 +16,6 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
-#include "Drawings.h"
 #include "ErrorReport.h"
 #include "FieldRules.h"
 #include "KaBase.h"
@@ -23,6 +23,7 @@
 #include "KaInductanceCalculator_Square.h"
 #include "KaPitchRule.h"
 #include "LCTankCircuitFrm.h"
+#include "StoredPictures.h"
 #include "ToolFrm.h"
 #include "ToolSquareFrm.h"
 #include "WindowFrame.h"
@@ -32,17 +33,26 @@ namespace {
 constexpr int ClientWidth = 372;
 constexpr int ClientHeight = 591;
 
-QFont PixelFont(const QStringList& families, int pixels, bool italic = false)
+QFont PixelFont(const QString& family, int pixels, bool italic = false)
 {
-    QFont font;
-    font.setFamilies(families);
+    QFont font(family);
     font.setPixelSize(pixels);
     font.setItalic(italic);
     return font;
 }
 
-const QStringList TitleFamilies{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                                QStringLiteral("Nimbus Sans"), QStringLiteral("Noto Sans CJK JP")};
+// The title block's face: the first of these that is installed. It is picked
+// here and named alone because a font named with a list of faces makes each
+// font load ask fontconfig for the fallbacks of every face in it.
+QString TitleFamily()
+{
+    const QStringList wanted{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                             QStringLiteral("Nimbus Sans")};
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : wanted)
+        if (installed.contains(family)) return family;
+    return QStringLiteral("Noto Sans CJK JP");
+}
 
 // A field that only its radio button's mode reads: disabled fields take the
 // button-face colour, enabled ones the window colour. The text stays.
@@ -225,11 +235,14 @@ TLCTankCircuitForm* TMainForm::LCTankCircuitForm()
 
 void TMainForm::SetUpAppearance()
 {
-    setWindowIcon(ApplicationIcon());
+    // The program gives all its windows its icon (app/); a main window made
+    // without that, as in the window tests, takes it itself.
+    if (QApplication::windowIcon().isNull()) setWindowIcon(StoredApplicationIcon());
     setFont(WindowFont());
-    ui.Label3->setFont(PixelFont(TitleFamilies, 29, true));
+    const QString titleFamily = TitleFamily();
+    ui.Label3->setFont(PixelFont(titleFamily, 29, true));
     for (QLabel* label : {ui.Label9, ui.Label10, ui.Label11})
-        label->setFont(PixelFont(TitleFamilies, 15));
+        label->setFont(PixelFont(titleFamily, 15));
 
     auto* menuStyle = new MenuKeyNavigation;
     menuStyle->setParent(ui.MainMenu1);
@@ -242,8 +255,8 @@ void TMainForm::SetUpAppearance()
         FitLabelToText(label, captionsBeforeFields.contains(label));
     }
 
-    ui.Image1->setPixmap(SolenoidDiagram());
-    ui.Image2->setPixmap(SquareCoilDiagram());
+    ui.Image1->setPixmap(StoredSolenoidDiagram());
+    ui.Image2->setPixmap(StoredSquareCoilDiagram());
 }
 
 void TMainForm::ConnectHandlers()

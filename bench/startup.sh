@@ -7,8 +7,10 @@
 # are printed.
 #   bash bench/startup.sh [ROUNDS] [PROGRAM...]
 # ROUNDS defaults to 31; further programs (another build of spirelo, for
-# example an earlier commit's) are timed in the same rounds, each against the
-# same minimal program.
+# example an earlier commit's, or "build/bench/spirelo_minimal_window --label",
+# the minimal window with one line of Japanese text) are timed in the same
+# rounds, each against the same minimal program. A program is given as one
+# word, followed by its arguments if any.
 # SPIRELO_BUILD_DIR chooses the build directory (build/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,9 +31,10 @@ programs=("$minimal" "$build/app/spirelo" "$@")
 
 # One start: prints "<microseconds from exec to first paint> <peak RSS in KiB>".
 first_paint() {
-  local start report
+  local start report command
+  read -ra command <<<"$1"
   start=${EPOCHREALTIME/./}
-  report=$(SPIRELO_EXIT_AFTER_FIRST_PAINT=1 "$1" 2>&1 >/dev/null | grep '^first-paint ')
+  report=$(SPIRELO_EXIT_AFTER_FIRST_PAINT=1 "${command[@]}" 2>&1 >/dev/null | grep '^first-paint ')
   [[ $report =~ realtime-us=([0-9]+)\ vmhwm-kib=([0-9]+) ]] || {
     echo "startup.sh: $1 reported no first paint" >&2
     exit 1

@@ -2,15 +2,25 @@
 
 #include <QString>
 
+namespace {
+
+// Named, the format spares the reader a look through every image plugin,
+// which would load some of them.
+QPixmap StoredPicture(const QString& name)
+{
+    return QPixmap(QStringLiteral(":/pictures/") + name, "PNG");
+}
+
+}  // namespace
+
 QIcon StoredApplicationIcon()
 {
     QIcon icon;
-    // With its size given, an icon reads a file only when that size is asked for.
     for (const int size : StoredIconSizes)
-        icon.addFile(QStringLiteral(":/pictures/spirelo-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(StoredPicture(QStringLiteral("spirelo-%1.png").arg(size)));
     return icon;
 }
 
-QPixmap StoredSolenoidDiagram() { return QPixmap(QStringLiteral(":/pictures/solenoid.png")); }
+QPixmap StoredSolenoidDiagram() { return StoredPicture(QStringLiteral("solenoid.png")); }
 
-QPixmap StoredSquareCoilDiagram() { return QPixmap(QStringLiteral(":/pictures/square-coil.png")); }
+QPixmap StoredSquareCoilDiagram() { return StoredPicture(QStringLiteral("square-coil.png")); }

@@ -1,14 +1,17 @@
 #include "StoredPictures.h"
 
+#include <QImageReader>
 #include <QString>
 
 namespace {
 
-// Named, the format spares the reader a look through every image plugin,
-// which would load some of them.
 QPixmap StoredPicture(const QString& name)
 {
-    return QPixmap(QStringLiteral(":/pictures/") + name, "PNG");
+    QImageReader reader(QStringLiteral(":/pictures/") + name, "png");
+    // Told the format and not to guess, the reader decodes at once instead of
+    // first loading every image plugin to ask whether it reads the file.
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 }  // namespace

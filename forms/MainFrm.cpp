@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -24,6 +23,7 @@
 #include "KaPitchRule.h"
 #include "LCTankCircuitFrm.h"
 #include "StoredPictures.h"
+#include "TitleFont.h"
 #include "ToolFrm.h"
 #include "ToolSquareFrm.h"
 #include "WindowFrame.h"
@@ -32,27 +32,6 @@ namespace {
 
 constexpr int ClientWidth = 372;
 constexpr int ClientHeight = 591;
-
-QFont PixelFont(const QString& family, int pixels, bool italic = false)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setItalic(italic);
-    return font;
-}
-
-// The title block's face: the first of these that is installed. It is picked
-// here and named alone because a font named with a list of faces makes each
-// font load ask fontconfig for the fallbacks of every face in it.
-QString TitleFamily()
-{
-    const QStringList wanted{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                             QStringLiteral("Nimbus Sans")};
-    const QStringList installed = QFontDatabase::families();
-    for (const QString& family : wanted)
-        if (installed.contains(family)) return family;
-    return QStringLiteral("Noto Sans CJK JP");
-}
 
 // A field that only its radio button's mode reads: disabled fields take the
 // button-face colour, enabled ones the window colour. The text stays.
@@ -96,6 +75,13 @@ void BringToFront(QWidget* window)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+template <class Window>
+Window* BuiltOnFirstUse(Window*& window, QWidget* owner)
+{
+    if (!window) window = new Window(owner);
+    return window;
 }
 
 template <class Window>
@@ -215,22 +201,11 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
 
 // The secondary windows, created after this one and hidden: children with
 // windows of their own, transient for this one at the window manager.
-TToolForm* TMainForm::ToolForm()
-{
-    if (!ToolForm_) ToolForm_ = new TToolForm(this);
-    return ToolForm_;
-}
-
-TToolSquareForm* TMainForm::ToolSquareForm()
-{
-    if (!ToolSquareForm_) ToolSquareForm_ = new TToolSquareForm(this);
-    return ToolSquareForm_;
-}
-
+TToolForm* TMainForm::ToolForm() { return BuiltOnFirstUse(ToolForm_, this); }
+TToolSquareForm* TMainForm::ToolSquareForm() { return BuiltOnFirstUse(ToolSquareForm_, this); }
 TLCTankCircuitForm* TMainForm::LCTankCircuitForm()
 {
-    if (!LCTankCircuitForm_) LCTankCircuitForm_ = new TLCTankCircuitForm(this);
-    return LCTankCircuitForm_;
+    return BuiltOnFirstUse(LCTankCircuitForm_, this);
 }
 
 void TMainForm::SetUpAppearance()
@@ -239,10 +214,8 @@ void TMainForm::SetUpAppearance()
     // without that, as in the window tests, takes it itself.
     if (QApplication::windowIcon().isNull()) setWindowIcon(StoredApplicationIcon());
     setFont(WindowFont());
-    const QString titleFamily = TitleFamily();
-    ui.Label3->setFont(PixelFont(titleFamily, 29, true));
-    for (QLabel* label : {ui.Label9, ui.Label10, ui.Label11})
-        label->setFont(PixelFont(titleFamily, 15));
+    ui.Label3->setFont(TitleFont(29, true));
+    for (QLabel* label : {ui.Label9, ui.Label10, ui.Label11}) label->setFont(TitleFont(15));
 
     auto* menuStyle = new MenuKeyNavigation;
     menuStyle->setParent(ui.MainMenu1);

@@ -1,0 +1,29 @@
+#include "TitleFont.h"
+
+#include <QFontDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace {
+
+// The face is picked here and named alone because a font named with a list of
+// faces makes each font load ask fontconfig for the fallbacks of every face in it.
+QString TitleFamily()
+{
+    const QStringList wanted{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                             QStringLiteral("Nimbus Sans")};
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : wanted)
+        if (installed.contains(family)) return family;
+    return QStringLiteral("Noto Sans CJK JP");
+}
+
+}  // namespace
+
+QFont TitleFont(int pixels, bool italic)
+{
+    QFont font(TitleFamily());
+    font.setPixelSize(pixels);
+    font.setItalic(italic);
+    return font;
+}

@@ -12,7 +12,9 @@ QString TitleFamily()
 {
     const QStringList wanted{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
                              QStringLiteral("Nimbus Sans")};
-    const QStringList installed = QFontDatabase::families();
+    // A face that several foundries make is listed once for each, as "Name [foundry]".
+    QStringList installed = QFontDatabase::families();
+    for (QString& family : installed) family = family.section(QStringLiteral(" ["), 0, 0);
     for (const QString& family : wanted)
         if (installed.contains(family)) return family;
     return QStringLiteral("Noto Sans CJK JP");

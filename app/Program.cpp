@@ -2,9 +2,9 @@
 
 #include <QWindow>
 
-#include "Drawings.h"
 #include "ErrorReport.h"
 #include "MainFrm.h"
+#include "StoredPictures.h"
 #include "TextConversion.h"
 #include "WindowFrame.h"
 
@@ -23,7 +23,7 @@ void SetUpApplication()
     // The display name falls back to this; set as a display name, the
     // platform would append it to every other window's caption.
     QCoreApplication::setApplicationName(QStringLiteral("Spirelo"));
-    QApplication::setWindowIcon(ApplicationIcon());
+    QApplication::setWindowIcon(StoredApplicationIcon());
     QApplication::setFont(WindowFont());
     // Lets the desktop tie the windows to the installed menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("spirelo"));

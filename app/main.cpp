@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "DisplayCheck.h"
+#include "FirstPaintReport.h"
 #include "MainFrm.h"
 #include "Program.h"
 #include "StartUp.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     return RunStartUp([&] {
         SetUpApplication();
         mainWindow = std::make_unique<TMainForm>();
+        QuitAfterFirstPaintIfRequested(mainWindow.get());
         RunUntilMainWindowCloses(*mainWindow);
     });
 }

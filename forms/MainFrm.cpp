@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +12,6 @@
 #include <QShowEvent>
 
 #include "Accelerators.h"
-#include "Drawings.h"
 #include "ErrorReport.h"
 #include "FieldColour.h"
 #include "FieldRules.h"
@@ -20,6 +20,8 @@
 #include "KaInductanceCalculator_Square.h"
 #include "KaPitchRule.h"
 #include "LCTankCircuitFrm.h"
+#include "StoredPictures.h"
+#include "TitleFont.h"
 #include "ToolFrm.h"
 #include "ToolSquareFrm.h"
 #include "WindowFrame.h"
@@ -28,18 +30,6 @@ namespace {
 
 constexpr int ClientWidth = 372;
 constexpr int ClientHeight = 591;
-
-QFont PixelFont(const QStringList& families, int pixels, bool italic = false)
-{
-    QFont font;
-    font.setFamilies(families);
-    font.setPixelSize(pixels);
-    font.setItalic(italic);
-    return font;
-}
-
-const QStringList TitleFamilies{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                                QStringLiteral("Nimbus Sans"), QStringLiteral("Noto Sans CJK JP")};
 
 // Labels size themselves to their captions, and the fonts found here can be
 // wider than those the layout was drawn for. A caption before a field keeps
@@ -71,6 +61,13 @@ void BringToFront(QWidget* window)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+template <class Window>
+Window* BuiltOnFirstUse(Window*& window, QWidget* owner)
+{
+    if (!window) window = new Window(owner);
+    return window;
 }
 
 template <class Window>
@@ -127,21 +124,25 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     GiveAltLettersToControlsFirst(this);
     ConnectHandlers();
     MakeFixedWindow(this, QSize(ClientWidth, ClientHeight + ui.MainMenu1->sizeHint().height()));
+}
 
-    // The secondary windows, created after this one and hidden: children with
-    // windows of their own, transient for this one at the window manager.
-    ToolForm_ = new TToolForm(this);
-    ToolSquareForm_ = new TToolSquareForm(this);
-    LCTankCircuitForm_ = new TLCTankCircuitForm(this);
+// The secondary windows, created after this one and hidden: children with
+// windows of their own, transient for this one at the window manager.
+TToolForm* TMainForm::ToolForm() { return BuiltOnFirstUse(ToolForm_, this); }
+TToolSquareForm* TMainForm::ToolSquareForm() { return BuiltOnFirstUse(ToolSquareForm_, this); }
+TLCTankCircuitForm* TMainForm::LCTankCircuitForm()
+{
+    return BuiltOnFirstUse(LCTankCircuitForm_, this);
 }
 
 void TMainForm::SetUpAppearance()
 {
-    setWindowIcon(ApplicationIcon());
+    // The program gives all its windows its icon (app/); a main window made
+    // without that, as in the window tests, takes it itself.
+    if (QApplication::windowIcon().isNull()) setWindowIcon(StoredApplicationIcon());
     setFont(WindowFont());
-    ui.Label3->setFont(PixelFont(TitleFamilies, 29, true));
-    for (QLabel* label : {ui.Label9, ui.Label10, ui.Label11})
-        label->setFont(PixelFont(TitleFamilies, 15));
+    ui.Label3->setFont(TitleFont(29, true));
+    for (QLabel* label : {ui.Label9, ui.Label10, ui.Label11}) label->setFont(TitleFont(15));
 
     const QList<QLabel*> captionsBeforeFields{ui.Label1,  ui.Label2,  ui.Label7,
                                               ui.Label12, ui.Label13, ui.Label19};
@@ -150,8 +151,8 @@ void TMainForm::SetUpAppearance()
         FitLabelToText(label, captionsBeforeFields.contains(label));
     }
 
-    ui.Image1->setPixmap(SolenoidDiagram());
-    ui.Image2->setPixmap(SquareCoilDiagram());
+    ui.Image1->setPixmap(StoredSolenoidDiagram());
+    ui.Image2->setPixmap(StoredSquareCoilDiagram());
 }
 
 void TMainForm::ConnectHandlers()
@@ -233,17 +234,17 @@ double TMainForm::GetPitch_1() const { return ReadPitch(ui.Pitch_1_Edit); }
 
 void TMainForm::ExitItemExecute() { close(); }
 
-void TMainForm::GetTurnFromInductanceItemExecute() { ShowOnTab(ToolForm_, 0); }
-void TMainForm::GetPitchFromInductanceItemExecute() { ShowOnTab(ToolForm_, 1); }
-void TMainForm::GetLengthFromInductanceItemExecute() { ShowOnTab(ToolForm_, 2); }
-void TMainForm::GetRadiusFromInductanceItemExecute() { ShowOnTab(ToolForm_, 3); }
-void TMainForm::GetTurnFromInductance_SquareItemExecute() { ShowOnTab(ToolSquareForm_, 0); }
-void TMainForm::GetPitchFromInductance_SquareItemExecute() { ShowOnTab(ToolSquareForm_, 1); }
-void TMainForm::GetLengthFromInductance_SquareItemExecute() { ShowOnTab(ToolSquareForm_, 2); }
-void TMainForm::GetSideFromInductance_SquareItemExecute() { ShowOnTab(ToolSquareForm_, 3); }
+void TMainForm::GetTurnFromInductanceItemExecute() { ShowOnTab(ToolForm(), 0); }
+void TMainForm::GetPitchFromInductanceItemExecute() { ShowOnTab(ToolForm(), 1); }
+void TMainForm::GetLengthFromInductanceItemExecute() { ShowOnTab(ToolForm(), 2); }
+void TMainForm::GetRadiusFromInductanceItemExecute() { ShowOnTab(ToolForm(), 3); }
+void TMainForm::GetTurnFromInductance_SquareItemExecute() { ShowOnTab(ToolSquareForm(), 0); }
+void TMainForm::GetPitchFromInductance_SquareItemExecute() { ShowOnTab(ToolSquareForm(), 1); }
+void TMainForm::GetLengthFromInductance_SquareItemExecute() { ShowOnTab(ToolSquareForm(), 2); }
+void TMainForm::GetSideFromInductance_SquareItemExecute() { ShowOnTab(ToolSquareForm(), 3); }
 
 // The LC window picks its own first tab when it becomes visible.
-void TMainForm::LCTankCircuitItemExecute() { BringToFront(LCTankCircuitForm_); }
+void TMainForm::LCTankCircuitItemExecute() { BringToFront(LCTankCircuitForm()); }
 
 void TMainForm::RadioButtons_0_Click()
 {

@@ -15,13 +15,15 @@ class TToolSquareForm;
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    // Creates the program's whole window family: this window and, owned by
-    // it, the three secondary windows, hidden until the Tools menu shows them.
+    // Creates the program's window family: this window and, owned by it, the
+    // three secondary windows, hidden until the Tools menu shows them. Each of
+    // those is built when it is first asked for, so that this window shows
+    // without waiting for them.
     explicit TMainForm(QWidget* parent = nullptr);
 
-    TToolForm* ToolForm() const { return ToolForm_; }
-    TToolSquareForm* ToolSquareForm() const { return ToolSquareForm_; }
-    TLCTankCircuitForm* LCTankCircuitForm() const { return LCTankCircuitForm_; }
+    TToolForm* ToolForm();
+    TToolSquareForm* ToolSquareForm();
+    TLCTankCircuitForm* LCTankCircuitForm();
 
     // The last inductance of a tab in the unit selected in its list.
     virtual QString GetInductanceText_0(double inductance) const;

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "../support/MessageBoxProbe.h"
@@ -59,6 +61,49 @@ TEST(Program, ClosingTheMainWindowEndsTheRunWhileTheOthersAreOpen)
     const QPointer<QWidget> lc = family->LCTankCircuitForm();
     family.reset();
     EXPECT_TRUE(lc.isNull());
+}
+
+// The main window shows without the secondary windows; the Tools menu builds
+// each when it first shows it, as a window owned by the main window, and shows
+// the same one again later.
+TEST(Program, TheMenuBuildsEachSecondaryWindowWhenItFirstShowsIt)
+{
+    TMainForm family;
+    family.show();
+    const auto built = [&] {
+        QList<QWidget*> windows;
+        for (QWidget* window : family.findChildren<TToolForm*>()) windows.append(window);
+        for (QWidget* window : family.findChildren<TToolSquareForm*>()) windows.append(window);
+        for (QWidget* window : family.findChildren<TLCTankCircuitForm*>()) windows.append(window);
+        return windows;
+    };
+    EXPECT_TRUE(built().isEmpty());
+
+    const struct {
+        const char* action;
+        int tab;
+        int window;  // in the order of built()
+        qsizetype builtAfter;
+    } commands[] = {{"GetLengthFromInductanceItem", 2, 0, 1},
+                    {"LCTankCircuitItem", 0, 1, 2},
+                    {"GetSideFromInductance_SquareItem", 3, 1, 3},
+                    {"GetPitchFromInductanceItem", 1, 0, 3}};
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.action);
+        auto* action = family.findChild<QAction*>(QString::fromLatin1(command.action));
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        const QList<QWidget*> windows = built();
+        ASSERT_EQ(windows.size(), command.builtAfter);
+        QWidget* const shown = windows[command.window];
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_TRUE(shown->isWindow());
+        EXPECT_EQ(shown->parentWidget(), &family);
+        EXPECT_EQ(shown->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->currentIndex(),
+                  command.tab);
+    }
+    EXPECT_EQ(built(), (QList<QWidget*>{family.ToolForm(), family.ToolSquareForm(),
+                                        family.LCTankCircuitForm()}));
 }
 
 TEST(Program, CaptionsAreTheProgramsTitleAndEachWindowsOwn)

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Start-up of Spirelo against a minimal Qt Widgets program that shows one empty
+# window (bench/MinimalWindow.cpp), both from the same build, in one run: the
+# time from exec to the first paint of the main window and the peak resident
+# set at that moment. The two programs are started in turn, ROUNDS times each,
+# on one Xvfb display without a window manager; the medians and their ratios
+# are printed.
+#   bash bench/startup.sh [ROUNDS] [PROGRAM...]
+# ROUNDS defaults to 31; further programs (another build of spirelo, for
+# example an earlier commit's, or "build/bench/spirelo_minimal_window --label",
+# the minimal window with one line of Japanese text) are timed in the same
+# rounds, each against the same minimal program. A program is given as one
+# word, followed by its arguments if any.
+# SPIRELO_BUILD_DIR chooses the build directory (build/).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${SPIRELO_BUILD_DIR:-build}
+rounds=${1:-31}
+shift || true
+
+if [ "${SPIRELO_STARTUP_ON_DISPLAY:-}" != 1 ]; then
+  cmake -S . -B "$build" -G Ninja >/dev/null
+  cmake --build "$build" --target spirelo spirelo_minimal_window >/dev/null
+  export SPIRELO_STARTUP_ON_DISPLAY=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$rounds" "$@"
+fi
+
+export LANG=ja_JP.UTF-8
+minimal=$build/bench/spirelo_minimal_window
+programs=("$minimal" "$build/app/spirelo" "$@")
+
+# One start: prints "<microseconds from exec to first paint> <peak RSS in KiB>".
+first_paint() {
+  local start report command
+  read -ra command <<<"$1"
+  start=${EPOCHREALTIME/./}
+  report=$(SPIRELO_EXIT_AFTER_FIRST_PAINT=1 "${command[@]}" 2>&1 >/dev/null | grep '^first-paint ')
+  [[ $report =~ realtime-us=([0-9]+)\ vmhwm-kib=([0-9]+) ]] || {
+    echo "startup.sh: $1 reported no first paint" >&2
+    exit 1
+  }
+  echo "$((BASH_REMATCH[1] - start)) ${BASH_REMATCH[2]}"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+declare -A times rss
+# One start of each before timing: the first start reads the libraries from disk.
+for program in "${programs[@]}"; do first_paint "$program" >/dev/null; done
+for ((round = 0; round < rounds; ++round)); do
+  for program in "${programs[@]}"; do
+    read -r time peak < <(first_paint "$program")
+    times[$program]+="$time "
+    rss[$program]+="$peak "
+  done
+done
+
+base_time=$(tr ' ' '\n' <<<"${times[$minimal]}" | grep . | median)
+base_rss=$(tr ' ' '\n' <<<"${rss[$minimal]}" | grep . | median)
+printf '%d rounds, exec to first paint (median) and peak RSS at first paint (median)\n' "$rounds"
+for program in "${programs[@]}"; do
+  time=$(tr ' ' '\n' <<<"${times[$program]}" | grep . | median)
+  peak=$(tr ' ' '\n' <<<"${rss[$program]}" | grep . | median)
+  awk -v p="$program" -v t="$time" -v r="$peak" -v bt="$base_time" -v br="$base_rss" 'BEGIN {
+    printf "%-45s %8.1f ms %6.2fx   %7.1f MiB %6.2fx\n", p, t / 1000, t / bt, r / 1024, r / br }'
+done

@@ -1,0 +1,16 @@
+#pragma once
+// The program's pictures as tools/render_drawings painted them at build time,
+// loaded from the program's resources: loading them at start-up costs a
+// fraction of painting them again.
+
+#include <QIcon>
+#include <QPixmap>
+
+// The sizes that the icon is stored at.
+inline constexpr int StoredIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// ApplicationIcon() at every stored size.
+QIcon StoredApplicationIcon();
+// SolenoidDiagram() and SquareCoilDiagram().
+QPixmap StoredSolenoidDiagram();
+QPixmap StoredSquareCoilDiagram();

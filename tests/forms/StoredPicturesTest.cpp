@@ -1,0 +1,57 @@
+// The pictures stored at build time are the drawings themselves: a stale or
+// wrongly rendered file would show a different icon or diagram than the
+// drawing code paints.
+#include <gtest/gtest.h>
+
+#include <QIcon>
+#include <QImage>
+#include <QList>
+#include <QPixmap>
+#include <QSize>
+
+#include "Drawings.h"
+#include "StoredPictures.h"
+
+namespace {
+
+// Pixel for pixel, in one format: a PNG file reads back without
+// premultiplied alpha.
+void ExpectSamePicture(const QPixmap& stored, const QPixmap& painted)
+{
+    ASSERT_FALSE(stored.isNull());
+    const QImage a = stored.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = painted.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(a.size(), b.size());
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+}
+
+TEST(StoredPictures, AreTheDiagramsAsPainted)
+{
+    {
+        SCOPED_TRACE("solenoid");
+        ExpectSamePicture(StoredSolenoidDiagram(), SolenoidDiagram());
+    }
+    {
+        SCOPED_TRACE("square coil");
+        ExpectSamePicture(StoredSquareCoilDiagram(), SquareCoilDiagram());
+    }
+}
+
+TEST(StoredPictures, AreTheIconAsPaintedAtEverySize)
+{
+    const QIcon stored = StoredApplicationIcon();
+    const QIcon painted = ApplicationIcon();
+    QList<QSize> sizes;
+    for (const int size : StoredIconSizes) sizes.append(QSize(size, size));
+    EXPECT_EQ(painted.availableSizes(), sizes);
+    EXPECT_EQ(stored.availableSizes(), sizes);
+    for (const QSize size : sizes) {
+        SCOPED_TRACE(size.width());
+        ExpectSamePicture(stored.pixmap(size), painted.pixmap(size));
+    }
+}
+
+}  // namespace

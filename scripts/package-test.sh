@@ -52,14 +52,9 @@ if [ -n "$state" ] && [[ $state != "unknown ok not-installed"* ]]; then
   echo "remove it first (apt-get purge spirelo) or run the test on another machine." >&2
   exit 1
 fi
-if [ "$(id -u)" -eq 0 ]; then
-  apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
-elif command -v sudo >/dev/null; then
-  apt=(sudo DEBIAN_FRONTEND=noninteractive apt-get)
-else
-  echo "package-test.sh: installing the package needs root, and sudo is not installed." >&2
-  exit 1
-fi
+# shellcheck source=lib/apt.sh
+source scripts/lib/apt.sh
+choose_apt package-test.sh || exit 1
 
 # Built as Debian builds its packages: hardened (stack protector, fortified
 # C library calls, read-only relocations bound at start).

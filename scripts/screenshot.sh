@@ -16,35 +16,18 @@ if [ "${1:-}" != "--on-display" ]; then
 fi
 
 mkdir -p docs
-export LANG=ja_JP.UTF-8
+# shellcheck source=lib/desktop.sh
+source scripts/lib/desktop.sh
 
-openbox >/dev/null 2>&1 &
-openbox_pid=$!
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  kill "$openbox_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-
-# Polls instead of sleeping a fixed time: the program answers asynchronously.
-wait_until() {
-  for _ in $(seq 200); do
-    if "$@"; then return 0; fi
-    sleep 0.05
-  done
+# Says what it waited for when the wait runs out.
+wait_for() {
+  wait_until "$@" && return 0
   echo "screenshot.sh: timed out waiting for: $*" >&2
   return 1
 }
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 pixels() { import -window "$1" -depth 8 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
 differs() { [ "$(pixels "$1")" != "$2" ]; }
 steady() { local a; a=$(pixels "$1"); sleep 0.1; [ "$a" = "$(pixels "$1")" ]; }
-app_ended() {
-  local state
-  state=$(ps -o stat= -p "$app_pid" 2>/dev/null || true)
-  [ -z "$state" ] || [[ $state == Z* ]]
-}
 more_windows_than() { [ "$(xdotool search --onlyvisible --pid "$app_pid" | wc -l)" -gt "$1" ]; }
 active_is_not() { local w; w=$(xdotool getactivewindow 2>/dev/null) && [ "$w" != "$1" ]; }
 
@@ -55,22 +38,22 @@ act() {
   local before
   before=$(pixels "$window")
   "$@"
-  wait_until differs "$window" "$before"
-  wait_until steady "$window"
+  wait_for differs "$window" "$before"
+  wait_for steady "$window"
 }
 
 shot() {
-  wait_until steady "$1"
+  wait_for steady "$1"
   import -window "$1" "docs/$2"
   echo "docs/$2"
 }
 
-wait_until wm_running
+wait_for wm_running
 "$build/app/spirelo" &
 app_pid=$!
 main=$(xdotool search --sync --onlyvisible --pid "$app_pid" --name '^Spirelo$' | head -n1)
 xdotool windowactivate --sync "$main"
-wait_until steady "$main"
+wait_for steady "$main"
 
 # Solenoid tab: the focus starts in the diameter field.
 xdotool type --delay 20 20
@@ -91,11 +74,11 @@ shot "$main" main-square.png
 # the entry's own letter chooses it.
 open_tool() {
   xdotool windowactivate --sync "$main"
-  wait_until steady "$main"
+  wait_for steady "$main"
   xdotool key alt
   xdotool key t
   xdotool key "$1"
-  wait_until active_is_not "$main"
+  wait_for active_is_not "$main"
   local window
   window=$(xdotool getactivewindow 2>/dev/null)
   shot "$window" "$2"
@@ -108,8 +91,8 @@ open_tool r lc.png
 xdotool windowactivate --sync "$main"
 windows=$(xdotool search --onlyvisible --pid "$app_pid" | wc -l)
 xdotool key alt+f
-wait_until more_windows_than "$windows"
+wait_for more_windows_than "$windows"
 xdotool key x
-wait_until app_ended
+wait_for app_ended
 wait "$app_pid" && echo "Spirelo ended with status 0 after its main window was closed."
 app_pid=

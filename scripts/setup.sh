@@ -60,14 +60,9 @@ if ! command -v apt-get >/dev/null; then
   echo "scripts/setup.sh: apt-get not found; these scripts expect Debian 12. Install the packages above by hand." >&2
   exit 1
 fi
-# sudo resets the environment, so the setting that keeps apt-get from asking
-# questions goes on its command line.
-if [ "$(id -u)" -eq 0 ]; then
-  apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
-elif command -v sudo >/dev/null; then
-  apt=(sudo DEBIAN_FRONTEND=noninteractive apt-get)
-else
-  echo "scripts/setup.sh: installing needs root, and sudo is not installed." >&2
+# shellcheck source=lib/apt.sh
+source "$(dirname "$0")/lib/apt.sh"
+if ! choose_apt scripts/setup.sh; then
   echo "As root, run: apt-get install --no-install-recommends ${missing[*]}" >&2
   exit 1
 fi

@@ -17,35 +17,13 @@ if [ "${1:-}" != "--on-display" ]; then
   exec timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --on-display
 fi
 
-export LANG=ja_JP.UTF-8
-openbox >/dev/null 2>&1 &
-openbox_pid=$!
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  kill "$openbox_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
+# shellcheck source=lib/desktop.sh
+source scripts/lib/desktop.sh
 
 failures=0
 pass() { echo "ok: $*"; }
 fail() { echo "FAILED: $*" >&2; failures=$((failures + 1)); }
 
-# Polls instead of sleeping a fixed time: the program and the window manager
-# answer asynchronously.
-wait_until() {
-  for _ in $(seq 200); do
-    if "$@"; then return 0; fi
-    sleep 0.05
-  done
-  return 1
-}
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-app_ended() {
-  local state
-  state=$(ps -o stat= -p "$app_pid" 2>/dev/null || true)
-  [ -z "$state" ] || [[ $state == Z* ]]
-}
 # Decimal ids of the windows that the window manager shows, and of the one
 # whose title matches (xdotool's own search does not match UTF-8 titles).
 managed() {

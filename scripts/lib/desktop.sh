@@ -1,0 +1,29 @@
+# Shared by the scripts that drive Spirelo on a virtual display: starts openbox,
+# stops it and the program (whose pid the caller keeps in app_pid) on exit, and
+# polls instead of sleeping a fixed time, since the program and the window
+# manager answer asynchronously.
+
+export LANG=ja_JP.UTF-8
+openbox >/dev/null 2>&1 &
+openbox_pid=$!
+app_pid=
+stop_desktop() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  kill "$openbox_pid" 2>/dev/null || true
+}
+trap stop_desktop EXIT
+
+# Runs the command until it succeeds, for ten seconds at most.
+wait_until() {
+  for _ in $(seq 200); do
+    if "$@"; then return 0; fi
+    sleep 0.05
+  done
+  return 1
+}
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+app_ended() {
+  local state
+  state=$(ps -o stat= -p "$app_pid" 2>/dev/null || true)
+  [ -z "$state" ] || [[ $state == Z* ]]
+}

@@ -23,14 +23,11 @@ const ToolCalculators SolenoidCalculators{
 
 }  // namespace
 
-TToolForm::TToolForm(QWidget* owner) : TToolWindow(owner, SolenoidCalculators)
+TToolForm::TToolForm(QWidget* owner)
+    : TToolWindow(owner, SolenoidCalculators, QStringLiteral("[ソレノイド] 逆算ツール"),
+                  {QStringLiteral("Diameter"), QStringLiteral("直径(&D):"),
+                   QStringLiteral("直径を求める"),
+                   QStringLiteral("インダクタンスから直径を求めます。")})
 {
-    ui.setupUi(this);
-    SetUpPages(ui.PageControl1,
-               {QStringLiteral("Diameter"),
-                QStringLiteral("直径(&D):"),
-                {QStringLiteral("インダクタンスから巻き数を求めます。"),
-                 QStringLiteral("インダクタンスからピッチを求めます。"),
-                 QStringLiteral("インダクタンスからコイル長を求めます。"),
-                 QStringLiteral("インダクタンスから直径を求めます。")}});
+    setObjectName(QStringLiteral("TToolForm"));
 }

@@ -24,14 +24,11 @@ const ToolCalculators SquareCalculators{
 
 }  // namespace
 
-TToolSquareForm::TToolSquareForm(QWidget* owner) : TToolWindow(owner, SquareCalculators)
+TToolSquareForm::TToolSquareForm(QWidget* owner)
+    : TToolWindow(owner, SquareCalculators, QStringLiteral("[正方形断面コイル] 逆算ツール"),
+                  {QStringLiteral("Side"), QStringLiteral("辺の長さ(&S):"),
+                   QStringLiteral("辺を求める"),
+                   QStringLiteral("インダクタンスから辺の長さを求めます。")})
 {
-    ui.setupUi(this);
-    SetUpPages(ui.PageControl1,
-               {QStringLiteral("Side"),
-                QStringLiteral("辺の長さ(&S):"),
-                {QStringLiteral("インダクタンスから巻き数を求めます。"),
-                 QStringLiteral("インダクタンスからピッチを求めます。"),
-                 QStringLiteral("インダクタンスからコイル長を求めます。"),
-                 QStringLiteral("インダクタンスから辺の長さを求めます。")}});
+    setObjectName(QStringLiteral("TToolSquareForm"));
 }

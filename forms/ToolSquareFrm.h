@@ -1,9 +1,6 @@
 #pragma once
 
 #include "ToolWindow.h"
-#include "ui_ToolSquareFrm.h"
-
-class QTabWidget;
 
 // The square-section coil's inverse tools: the number of turns, the pitch, the coil
 // length or the side that gives a wanted inductance.
@@ -11,9 +8,4 @@ class TToolSquareForm : public TToolWindow {
     Q_OBJECT
 public:
     explicit TToolSquareForm(QWidget* owner);
-
-    QTabWidget* PageControl() const { return ui.PageControl1; }
-
-private:
-    Ui::TToolSquareForm ui;
 };

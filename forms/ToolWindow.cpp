@@ -20,16 +20,16 @@ double ReadWinding(const ToolPage& tab, bool byTurns)
 
 }  // namespace
 
-TToolWindow::TToolWindow(QWidget* owner, const ToolCalculators& calculators)
+TToolWindow::TToolWindow(QWidget* owner, const ToolCalculators& calculators, const QString& title,
+                         const ToolPageTexts& texts)
     : QWidget(owner, SecondaryWindowFlags), calculators_(calculators)
 {
+    // The font comes first: the form's rows take their sizes from it.
     setFont(WindowFont());
     KeepOffTheTaskBar(this);
-}
-
-void TToolWindow::SetUpPages(QTabWidget* pageControl, const ToolPageTexts& texts)
-{
-    pages_ = BuildToolPages(pageControl, texts);
+    form_.setupUi(this);
+    setWindowTitle(title);
+    pages_ = SetUpToolPages(form_, texts);
     IgnoreUnusedAltLetters(this);
     ClickButtonsAtOnce(this);
     MakeFixedWindow(this, QSize(361, 411));

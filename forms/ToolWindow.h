@@ -1,18 +1,18 @@
 #pragma once
 // What the two inverse tool windows do alike: a fixed-size window owned by the
-// main window, with the four shared tabs, whose handlers run the calculators
-// of its table. A window only names its calculators and how its cross-section
-// is read and shown.
+// main window, with the four shared tabs of ToolPages.ui, whose handlers run
+// the calculators of its table. A window only names its calculators, how its
+// cross-section is read and shown, and its words for it.
 
 #include <array>
 
 #include <QWidget>
 
 #include "ToolPages.h"
+#include "ui_ToolPages.h"
 
 class QLineEdit;
 class QShowEvent;
-class QTabWidget;
 
 // One calculation of a tab: from the wanted inductance and the two given
 // quantities, in the order of the tab's rows, to the sought one (SI units).
@@ -43,13 +43,14 @@ struct ToolCalculators {
 
 class TToolWindow : public QWidget {
     Q_OBJECT
-protected:
-    // A top-level window owned by the main window (no task-bar entry).
-    TToolWindow(QWidget* owner, const ToolCalculators& calculators);
+public:
+    QTabWidget* PageControl() const { return form_.PageControl1; }
 
-    // Builds the tabs in the window's page control, once its form is set up,
-    // and connects them to the handlers.
-    void SetUpPages(QTabWidget* pageControl, const ToolPageTexts& texts);
+protected:
+    // A top-level window owned by the main window (no task-bar entry), with
+    // the shared tabs in its own words, connected to the handlers.
+    TToolWindow(QWidget* owner, const ToolCalculators& calculators, const QString& title,
+                const ToolPageTexts& texts);
 
     void showEvent(QShowEvent* event) override;
 
@@ -65,6 +66,7 @@ private:
     // Tabs 0 and 1: the winding from the size and the length.
     void FindWinding(const ToolPage& tab, InverseSolve solve, QLineEdit* result, double factor);
 
+    Ui::ToolPages form_;
     ToolCalculators calculators_;
     std::array<ToolPage, 4> pages_;
 };

@@ -2,6 +2,7 @@
 // resolutions of common desktops (this suite also runs at 120 and 144 dpi).
 
 #include <set>
+#include <utility>
 #include <vector>
 
 #include <QAbstractButton>
@@ -137,6 +138,32 @@ TEST_F(Typography, ToolWindowsKeepRoomForTheirNumbers)
                     << control->objectName().toStdString();
             }
         }
+    }
+}
+
+// Every field of a tool window, in the group box or in the result row below
+// it, and every unit list stand in the same column on all four tabs. The
+// first tab is laid out while the window is still being built, the others
+// only when shown: a size taken too early shows up as a shifted column there.
+TEST_F(Typography, ToolWindowsPutTheirFieldsAndListsInOneColumnOnEveryTab)
+{
+    for (QWidget* tool : {static_cast<QWidget*>(ToolForm), static_cast<QWidget*>(ToolSquareForm)}) {
+        SCOPED_TRACE(tool->windowTitle().toStdString());
+        Open(tool);
+        QTabWidget* pages = tool->findChild<QTabWidget*>("PageControl1");
+        std::set<std::pair<int, int>> fieldColumns;
+        std::set<std::pair<int, int>> listColumns;
+        for (int tab = 0; tab < pages->count(); ++tab) {
+            pages->setCurrentIndex(tab);
+            QApplication::processEvents();
+            for (const QLineEdit* field : pages->widget(tab)->findChildren<QLineEdit*>())
+                fieldColumns.insert({InWindow(field).left(), InWindow(field).right()});
+            for (const QComboBox* list : pages->widget(tab)->findChildren<QComboBox*>())
+                listColumns.insert({InWindow(list).left(), InWindow(list).right()});
+        }
+        // Each column as its left and right edge in the window.
+        EXPECT_EQ(fieldColumns.size(), 1U) << ::testing::PrintToString(fieldColumns);
+        EXPECT_EQ(listColumns.size(), 1U) << ::testing::PrintToString(listColumns);
     }
 }
 

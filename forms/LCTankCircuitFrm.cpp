@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "Accelerators.h"
 #include "ErrorReport.h"
 #include "KaLCTank.h"
 #include "WindowFrame.h"
@@ -19,9 +18,6 @@ TLCTankCircuitForm::TLCTankCircuitForm(QWidget* owner) : QWidget(owner, Secondar
     ui.setupUi(this);
     setFont(WindowFont());
     DrawTabsAsButtons(ui.PageControl1);
-    MakeFixedWindow(this, QSize(381, 243));
-    KeepPlaceWhenHidden(this);
-    KeepOffTheTaskBar(this);
 
     FillUnitList(ui.InductanceUnit_0_ComboBox, UnitKind::Inductance);
     FillUnitList(ui.CapacitanceUnit_0_ComboBox, UnitKind::Capacitance);
@@ -38,8 +34,7 @@ TLCTankCircuitForm::TLCTankCircuitForm(QWidget* owner) : QWidget(owner, Secondar
 
     AlignTabs();
     SetKeyboardOrder();
-    IgnoreUnusedAltLetters(this);
-    ClickButtonsAtOnce(this);
+    MakeSecondaryWindow(this, QSize(381, 243));
 
     // Connected after the lists are filled, so that filling shows nothing.
     ConnectHandler(ui.Calc_0_Button, &QPushButton::clicked, this,
@@ -60,8 +55,7 @@ void TLCTankCircuitForm::AlignTabs()
 {
     // The three tabs hold rows of the same kind: with the same column widths
     // on each, no control moves when the user turns to another tab.
-    const QGridLayout* const grids[] = {ui.GroupBox1Layout, ui.GroupBox2Layout,
-                                        ui.GroupBox3Layout};
+    QGridLayout* const grids[] = {ui.GroupBox1Layout, ui.GroupBox2Layout, ui.GroupBox3Layout};
     int captionWidth = 0;
     int listWidth = 0;
     for (const QGridLayout* grid : grids) {
@@ -70,7 +64,7 @@ void TLCTankCircuitForm::AlignTabs()
         for (QComboBox* list : grid->parentWidget()->findChildren<QComboBox*>())
             listWidth = std::max(listWidth, list->sizeHint().width());
     }
-    for (QGridLayout* grid : {ui.GroupBox1Layout, ui.GroupBox2Layout, ui.GroupBox3Layout}) {
+    for (QGridLayout* grid : grids) {
         grid->setColumnMinimumWidth(0, captionWidth);
         grid->setColumnStretch(1, 1);
         for (QComboBox* list : grid->parentWidget()->findChildren<QComboBox*>())

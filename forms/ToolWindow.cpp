@@ -5,7 +5,6 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
-#include "Accelerators.h"
 #include "ErrorReport.h"
 #include "FieldRules.h"
 #include "WindowFrame.h"
@@ -26,14 +25,10 @@ TToolWindow::TToolWindow(QWidget* owner, const ToolCalculators& calculators, con
 {
     // The font comes first: the form's rows take their sizes from it.
     setFont(WindowFont());
-    KeepOffTheTaskBar(this);
     form_.setupUi(this);
     setWindowTitle(title);
     pages_ = SetUpToolPages(form_, texts);
-    IgnoreUnusedAltLetters(this);
-    ClickButtonsAtOnce(this);
-    MakeFixedWindow(this, QSize(361, 411));
-    KeepPlaceWhenHidden(this);
+    MakeSecondaryWindow(this, QSize(361, 411));
 
     ConnectHandler(pages_[0].Calc, &QPushButton::clicked, this, &TToolWindow::Calc_0_ButtonClick);
     ConnectHandler(pages_[1].Calc, &QPushButton::clicked, this, &TToolWindow::Calc_1_ButtonClick);

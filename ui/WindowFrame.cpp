@@ -16,6 +16,8 @@
 
 #include <xcb/xcb.h>
 
+#include "Accelerators.h"
+
 namespace {
 
 class MaximiseRefuser : public QObject {
@@ -162,4 +164,13 @@ void MakeFixedWindow(QWidget* window, QSize size)
 void KeepOffTheTaskBar(QWidget* window)
 {
     window->installEventFilter(new TaskBarSkipper(window));
+}
+
+void MakeSecondaryWindow(QWidget* window, QSize size)
+{
+    MakeFixedWindow(window, size);
+    KeepPlaceWhenHidden(window);
+    KeepOffTheTaskBar(window);
+    IgnoreUnusedAltLetters(window);
+    ClickButtonsAtOnce(window);
 }

@@ -35,3 +35,8 @@ inline constexpr Qt::WindowFlags SecondaryWindowFlags = Qt::Dialog;
 // window manager to leave it off the task bar and the pager each time it is
 // shown. Elsewhere this does nothing.
 void KeepOffTheTaskBar(QWidget* window);
+
+// Everything a secondary window is, once its controls exist: a fixed frame of
+// the given size, its place kept while hidden, no task-bar entry, and the
+// Alt-letter rules of a window without a menu bar.
+void MakeSecondaryWindow(QWidget* window, QSize size);

@@ -24,7 +24,10 @@ QString TitleFamily()
 
 QFont TitleFont(int pixels, bool italic)
 {
-    QFont font(TitleFamily());
+    // The title block asks four times; the installed faces do not change
+    // while the program runs.
+    static const QString family = TitleFamily();
+    QFont font(family);
     font.setPixelSize(pixels);
     font.setItalic(italic);
     return font;

@@ -8,11 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "CatalogueTranslator.h"
 #include "DisplayCheck.h"
 #include "ErrorReport.h"
 #include "FirstPaintReport.h"
 #include "MainFrm.h"
 #include "Program.h"
+#include "Translation.h"
 
 int main(int argc, char* argv[])
 {
@@ -22,6 +24,11 @@ int main(int argc, char* argv[])
             std::fputs("spirelo " SPIRELO_VERSION "\n", stdout);
             return std::fflush(stdout) == 0 && !std::ferror(stdout) ? EXIT_SUCCESS : EXIT_FAILURE;
         }
+    }
+    const i18n::LanguageOption language = i18n::TakeLanguageOption({argv + 1, argv + argc});
+    if (!language.problem.empty()) {
+        std::fprintf(stderr, "spirelo: %s\n", language.problem.c_str());
+        return EXIT_FAILURE;
     }
     if (!DisplayAvailable(argc, argv)) {
         std::fputs("spirelo: no display found; set DISPLAY or run inside a desktop session\n", stderr);
@@ -37,6 +44,7 @@ int main(int argc, char* argv[])
     // The message boxes of the start-up report need the application object,
     // so it is made first; the windows live until the process ends.
     SpireloApplication application(argc, argv);
+    UseLanguage(language.language.value_or(i18n::PreferredLanguage()));
     std::unique_ptr<TMainForm> mainWindow;
     return RunStartUp([&] {
         SetUpApplication();

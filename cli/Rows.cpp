@@ -85,7 +85,7 @@ Check CheckValue(const Command& command, const ValueOption& option, std::u16stri
 std::string CommandLineMessage(const std::u16string& windowText)
 {
     std::string message = ToUtf8(windowText);
-    if (windowText == reports::NoCoilInSearchRange) return std::string(text::NoCoilInSearchRange);
+    if (message == reports::NoCoilInSearchRange()) return std::string(text::NoCoilInSearchRange);
     if (message.starts_with(text::BisectionMessageStart))
         return std::string(message.ends_with(text::BisectionSameSignEnd) ? text::NoCoilInSearchRange
                                                                          : text::SearchDidNotConverge);

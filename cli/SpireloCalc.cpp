@@ -4,7 +4,9 @@
 #include "Help.h"
 #include "Output.h"
 #include "Reports.h"
+#include "Rows.h"
 #include "TextConversion.h"
+#include "Translation.h"
 
 namespace {
 
@@ -41,7 +43,12 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
 int RunSpireloCalc(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
     const FullStopScope fullStop;
-    const int status = Run(arguments, out, err);
+    const i18n::LanguageOption language = i18n::TakeLanguageOption(arguments);
+    if (!language.problem.empty()) return ReportUsage({nullptr, language.problem}, err);
+    // The calculations' own messages follow the language; the command line's
+    // options, help and framing are English in every language.
+    const i18n::LanguageScope inUse(language.language.value_or(i18n::PreferredLanguage()));
+    const int status = Run(language.otherArguments, out, err);
     // A write that failed is a failure, whatever the calculations gave; a
     // reader that went away (| head) needs no word.
     out.flush();

@@ -55,7 +55,7 @@ inline constexpr double ExactInverseTolerance = 1e-12;
 // whatever shows the one shows the other.
 class EKaNoCoilInRange : public std::range_error {
 public:
-    EKaNoCoilInRange() : std::range_error(ToUtf8(reports::NoCoilInSearchRange)) {}
+    EKaNoCoilInRange() : std::range_error(std::string(reports::NoCoilInSearchRange())) {}
 };
 
 // Searches calculator's Evaluate between x1 and x2 down to neighbouring

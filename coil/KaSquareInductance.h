@@ -110,11 +110,11 @@ using ExactInductanceCalculator_Square = SquareInductance<T, ExactSquareCoeffici
 // 2 × 10⁻⁹ of the side; above that it stays positive, its error falling from
 // a few per cent at 10⁻⁸ to 10⁻⁵ per cent at 10⁻⁶), and the exact model gives
 // the value. The inductance, unchanged, otherwise; std::range_error with
-// reports::SquareFormulaCancels.
+// reports::SquareFormulaCancels().
 inline double RefuseCancelledSquareInductance(double inductance, double side, double length,
                                                 double turnsOrPitch)
 {
     if (side > 0 && length > 0 && turnsOrPitch > 0 && !(inductance > 0))
-        throw std::range_error(ToUtf8(reports::SquareFormulaCancels));
+        throw std::range_error(std::string(reports::SquareFormulaCancels()));
     return inductance;
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "KaSolenoidInductance.h"
+#include "Translation.h"
 
 namespace winding {
 
@@ -23,7 +24,7 @@ constexpr long double kPiL = 3.141592653589793238462643383279502884L;
 constexpr long double kMu0L = 4e-7L * kPiL;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-[[noreturn]] void Refuse(const std::string& message) { throw EWindingError(message); }
+[[noreturn]] void Refuse(std::string_view message) { throw EWindingError(std::string(message)); }
 
 std::string MillimetreText(double mm)
 {
@@ -154,10 +155,10 @@ double GaugeDiameterMm(const WireGauge& gauge)
 {
     if (gauge.system == GaugeSystem::AWG) {
         if (gauge.number < kAwgFirst || gauge.number > kAwgLast)
-            Refuse("AWG の番手は 0000 から 56 までです。");
+            Refuse(i18n::translate("Winding", "AWG の番手は 0000 から 56 までです。"));
         return 0.127 * std::pow(92.0, (36.0 - gauge.number) / 39.0);
     }
-    if (gauge.number < kSwgFirst || gauge.number > kSwgLast) Refuse("SWG の番手は 7/0 から 50 までです。");
+    if (gauge.number < kSwgFirst || gauge.number > kSwgLast) Refuse(i18n::translate("Winding", "SWG の番手は 7/0 から 50 までです。"));
     return kSwgThou[static_cast<std::size_t>(gauge.number - kSwgFirst)] * 0.0254;
 }
 
@@ -175,7 +176,7 @@ std::optional<WireGauge> ParseWireGauge(std::string_view text)
 
     const std::string rest = lower.substr(3);
     const auto refuse = [&] {
-        Refuse("線の番手「" + std::string(text) + "」を読めません（例: awg24, awg0000, awg4/0, swg24, swg7/0）。");
+        Refuse(i18n::Arg(i18n::translate("Winding", "線の番手「%1」を読めません（例: awg24, awg0000, awg4/0, swg24, swg7/0）。"), text));
     };
     const bool allDigits =
         !rest.empty() && std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -202,20 +203,21 @@ double EnamelledDiameterMm(double bareMm, EnamelGrade grade)
         if (std::abs(row.nominal - bareMm) < 5e-7 && row.maximum[static_cast<std::size_t>(index)] > 0)
             return row.maximum[static_cast<std::size_t>(index)];
     }
-    Refuse("導体径 " + MillimetreText(bareMm) + " mm のグレード " + std::to_string(index + 1) +
-           " の仕上がり外径は、IEC 60317-0-1 の表のうちこのプログラムが持つ行にありません。仕上がり外径を入力してください。");
+    Refuse(i18n::Arg(i18n::Arg(i18n::translate("Winding", "導体径 %1 mm のグレード %2 の仕上がり外径は、IEC 60317-0-1 の表のうちこのプログラムが持つ行にありません。仕上がり外径を入力してください。"),
+                               MillimetreText(bareMm)),
+                     std::to_string(index + 1)));
 }
 
 Wire MakeWire(double bareMm, EnamelGrade grade)
 {
-    if (!(bareMm > 0)) Refuse("線の導体径は 0 より大きくしてください。");
+    if (!(bareMm > 0)) Refuse(i18n::translate("Winding", "線の導体径は 0 より大きくしてください。"));
     return {bareMm * 1e-3, EnamelledDiameterMm(bareMm, grade) * 1e-3};
 }
 
 Wire MakeWireWithOverallDiameter(double bareMm, double overallMm)
 {
-    if (!(bareMm > 0)) Refuse("線の導体径は 0 より大きくしてください。");
-    if (!(overallMm >= bareMm)) Refuse("線の仕上がり外径は導体径以上にしてください。");
+    if (!(bareMm > 0)) Refuse(i18n::translate("Winding", "線の導体径は 0 より大きくしてください。"));
+    if (!(overallMm >= bareMm)) Refuse(i18n::translate("Winding", "線の仕上がり外径は導体径以上にしてください。"));
     return {bareMm * 1e-3, overallMm * 1e-3};
 }
 
@@ -249,7 +251,7 @@ double RosaA(double pitch, double bareDiameter)
 
 double RosaB(double turns)
 {
-    if (!(turns >= 1)) Refuse("巻数は 1 以上にしてください。");
+    if (!(turns >= 1)) Refuse(i18n::translate("Winding", "巻数は 1 以上にしてください。"));
     const long double n = turns;
     if (n >= kBarnesSeriesFrom) {
         // The closed form with ln G expanded: the N² and N terms cancel exactly.
@@ -280,23 +282,23 @@ std::optional<double> MedhurstH(double lengthToDiameter)
 
 // ---- The coil -------------------------------------------------------------
 
-const char* WarningText(WindingWarning warning)
+std::string_view WarningText(WindingWarning warning)
 {
     switch (warning) {
     case WindingWarning::FewTurns:
-        return "巻数が 3 未満です。Rosa の丸線補正は多数巻きのコイル向けで、1〜2 回巻きでは目安にとどまります。";
+        return i18n::translate("Winding", "巻数が 3 未満です。Rosa の丸線補正は多数巻きのコイル向けで、1〜2 回巻きでは目安にとどまります。");
     case WindingWarning::WidePitch:
-        return "ピッチがコイル径の半分に近いか、それ以上です。Rosa の丸線補正の前提（ピッチがコイル径より十分小さい）から外れます。";
+        return i18n::translate("Winding", "ピッチがコイル径の半分に近いか、それ以上です。Rosa の丸線補正の前提（ピッチがコイル径より十分小さい）から外れます。");
     case WindingWarning::CapacitanceOutOfTable:
-        return "長さ/直径が Medhurst の表の範囲 (0.1〜50) の外にあるため、自己容量と自己共振周波数は求めません。";
+        return i18n::translate("Winding", "長さ/直径が Medhurst の表の範囲 (0.1〜50) の外にあるため、自己容量と自己共振周波数は求めません。");
     case WindingWarning::LongCoilResonance:
-        return "長さ/直径が 2 を超えています。このようなコイルで測られる自己共振周波数は、集中定数による見積もりよりかなり高くなります。";
+        return i18n::translate("Winding", "長さ/直径が 2 を超えています。このようなコイルで測られる自己共振周波数は、集中定数による見積もりよりかなり高くなります。");
     case WindingWarning::NearSelfResonance:
-        return "使用周波数が見積もった自己共振周波数の 20 % 以内にあります。実効インダクタンスは計算値より大きくなります。";
+        return i18n::translate("Winding", "使用周波数が見積もった自己共振周波数の 20 % 以内にあります。実効インダクタンスは計算値より大きくなります。");
     case WindingWarning::AboveSelfResonance:
-        return "使用周波数が見積もった自己共振周波数以上です。この周波数ではコイルはインダクタとして働きません。";
+        return i18n::translate("Winding", "使用周波数が見積もった自己共振周波数以上です。この周波数ではコイルはインダクタとして働きません。");
     case WindingWarning::ProximityNotIncluded:
-        return "交流抵抗は単独の直線導体の表皮効果だけを含み、隣り合う巻線による近接効果を含みません。実際の交流抵抗はこれより大きく、Q はこれより小さくなります。";
+        return i18n::translate("Winding", "交流抵抗は単独の直線導体の表皮効果だけを含み、隣り合う巻線による近接効果を含みません。実際の交流抵抗はこれより大きく、Q はこれより小さくなります。");
     }
     return "";
 }
@@ -307,16 +309,16 @@ void CheckCoil(const WindingInput& input, double pitch)
 {
     for (const double value : {input.formerDiameter, input.wire.bareDiameter, input.wire.overallDiameter, pitch,
                                input.temperature, input.frequency})
-        if (!std::isfinite(value)) Refuse("入力値が有限の数ではありません。");
-    if (!(input.formerDiameter > 0)) Refuse("ボビンの直径は 0 より大きくしてください。");
-    if (!(input.wire.bareDiameter > 0)) Refuse("線の導体径は 0 より大きくしてください。");
+        if (!std::isfinite(value)) Refuse(i18n::translate("Winding", "入力値が有限の数ではありません。"));
+    if (!(input.formerDiameter > 0)) Refuse(i18n::translate("Winding", "ボビンの直径は 0 より大きくしてください。"));
+    if (!(input.wire.bareDiameter > 0)) Refuse(i18n::translate("Winding", "線の導体径は 0 より大きくしてください。"));
     if (!(input.wire.overallDiameter >= input.wire.bareDiameter))
-        Refuse("線の仕上がり外径は導体径以上にしてください。");
+        Refuse(i18n::translate("Winding", "線の仕上がり外径は導体径以上にしてください。"));
     if (!(pitch >= input.wire.overallDiameter))
-        Refuse("ピッチが線の仕上がり外径より小さいと、隣り合う巻線が重なります。ピッチは仕上がり外径以上にしてください。");
-    if (!(input.frequency >= 0)) Refuse("周波数は 0 以上にしてください。");
+        Refuse(i18n::translate("Winding", "ピッチが線の仕上がり外径より小さいと、隣り合う巻線が重なります。ピッチは仕上がり外径以上にしてください。"));
+    if (!(input.frequency >= 0)) Refuse(i18n::translate("Winding", "周波数は 0 以上にしてください。"));
     if (!(CopperResistivity(input.temperature) > 0))
-        Refuse("この温度では銅の抵抗率の一次式が成り立ちません。");
+        Refuse(i18n::translate("Winding", "この温度では銅の抵抗率の一次式が成り立ちません。"));
 }
 
 double PitchOf(const WindingInput& input)
@@ -348,8 +350,8 @@ WindingResult AnalyseWinding(const WindingInput& input)
 {
     const double pitch = PitchOf(input);
     CheckCoil(input, pitch);
-    if (!(input.turns >= 1)) Refuse("巻数は 1 以上にしてください。");
-    if (!std::isfinite(input.turns)) Refuse("入力値が有限の数ではありません。");
+    if (!(input.turns >= 1)) Refuse(i18n::translate("Winding", "巻数は 1 以上にしてください。"));
+    if (!std::isfinite(input.turns)) Refuse(i18n::translate("Winding", "入力値が有限の数ではありません。"));
 
     WindingResult r{};
     r.turns = input.turns;
@@ -403,7 +405,7 @@ WindingDesign DesignWinding(double inductance, const WindingInput& input)
 {
     const double pitch = PitchOf(input);
     CheckCoil(input, pitch);
-    if (!(inductance > 0)) Refuse("目標のインダクタンスは 0 より大きくしてください。");
+    if (!(inductance > 0)) Refuse(i18n::translate("Winding", "目標のインダクタンスは 0 より大きくしてください。"));
 
     const double sheetDiameter = input.formerDiameter + input.wire.overallDiameter;
     const auto logInductance = [&](long double turns) {
@@ -421,7 +423,7 @@ WindingDesign DesignWinding(double inductance, const WindingInput& input)
     // bisects the bracket when a step would leave it. The start decides only
     // how fast the solution comes, not where.
     const long double atOneTurn = logInductance(1) - target;
-    if (atOneTurn > 0) Refuse("1 回巻きでも目標のインダクタンスを超えます。");
+    if (atOneTurn > 0) Refuse(i18n::translate("Winding", "1 回巻きでも目標のインダクタンスを超えます。"));
     long double exact = 1;
     if (atOneTurn < 0) {
         const long double radius = sheetDiameter / 2.0L;

@@ -115,7 +115,7 @@ enum class WindingWarning {
 };
 
 // The window's and the command's text of a warning (UTF-8, Japanese).
-const char* WarningText(WindingWarning warning);
+std::string_view WarningText(WindingWarning warning);
 
 struct WindingResult {
     double turns;                    // as used

@@ -7,6 +7,9 @@
 #include <string>
 #include <utility>
 
+#include "Translation.h"
+#include "Utf8.h"
+
 class Exception {
 public:
     explicit Exception(std::u16string message) : message_(std::move(message)) {}
@@ -33,15 +36,15 @@ public:
 
 class EInvalidOp : public EMathError {
 public:
-    EInvalidOp() : EMathError(u"不正な浮動小数点数演算命令") {}
+    EInvalidOp() : EMathError(FromUtf8(i18n::translate("Exceptions", "不正な浮動小数点数演算命令"))) {}
 };
 
 class EZeroDivide : public EMathError {
 public:
-    EZeroDivide() : EMathError(u"0 による浮動小数点数除算") {}
+    EZeroDivide() : EMathError(FromUtf8(i18n::translate("Exceptions", "0 による浮動小数点数除算"))) {}
 };
 
 class EOverflow : public EMathError {
 public:
-    EOverflow() : EMathError(u"浮動小数点数のオーバーフロー") {}
+    EOverflow() : EMathError(FromUtf8(i18n::translate("Exceptions", "浮動小数点数のオーバーフロー"))) {}
 };

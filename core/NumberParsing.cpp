@@ -8,6 +8,8 @@
 
 #include "DecimalSeparator.h"
 #include "Exceptions.h"
+#include "Translation.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -24,12 +26,12 @@ int HexDigitValue(char16_t c)
 
 [[noreturn]] void RaiseNotAFloat(std::u16string_view text)
 {
-    throw EConvertError(u"'" + std::u16string(text) + u"' は浮動小数点数ではありません");
+    throw EConvertError(i18n::Arg(FromUtf8(i18n::translate("NumberParsing", "'%1' は浮動小数点数ではありません")), text));
 }
 
 [[noreturn]] void RaiseNotAnInteger(std::u16string_view text)
 {
-    throw EConvertError(u"'" + std::u16string(text) + u"' は整数ではありません");
+    throw EConvertError(i18n::Arg(FromUtf8(i18n::translate("NumberParsing", "'%1' は整数ではありません")), text));
 }
 
 // The "C" locale, so that strtold reads a full stop whatever the host's

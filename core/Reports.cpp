@@ -35,7 +35,7 @@ std::u16string Standard(const Exception& error)
 
 std::u16string OfEventLoop(std::exception_ptr error)
 {
-    std::u16string text = u"予期しないエラーが発生しました。";
+    std::u16string text = FromUtf8(i18n::translate("Reports", "予期しないエラーが発生しました。"));
     try {
         if (error) std::rethrow_exception(AsProgramFault(error));
     } catch (const Exception& e) {
@@ -55,7 +55,7 @@ std::optional<std::u16string> OfCalculation(std::exception_ptr error)
     } catch (const std::exception& e) {
         return FromUtf8(e.what());
     } catch (const EConvertError&) {
-        return std::u16string(InvalidInput);
+        return FromUtf8(InvalidInput());
     } catch (...) {
     }
     return std::nullopt;

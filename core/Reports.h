@@ -1,6 +1,7 @@
 #pragma once
-// The texts with which the program reports a failed calculation. Both front
-// ends show these: the windows in a message box, spirelo-calc on stderr.
+// The texts with which the program reports a failed calculation, in the
+// language in use. Both front ends show these: the windows in a message box,
+// spirelo-calc on stderr.
 
 #include <cstddef>
 #include <exception>
@@ -9,24 +10,31 @@
 #include <string_view>
 
 #include "Exceptions.h"
+#include "Translation.h"
 
 namespace reports {
 
 // What the calculate handlers of the main window and of the tool windows show
 // for a conversion error, whichever field it came from.
-inline constexpr std::u16string_view InvalidInput =
-    u"入力項目に有効な数値以外が入力されているか、何も入力されていない欄があります。";
+inline std::string_view InvalidInput()
+{
+    return i18n::translate("Reports", "入力項目に有効な数値以外が入力されているか、何も入力されていない欄があります。");
+}
 
 // What an inverse calculation on an exact model reports when no coil between
 // the ends of its search gives the wanted inductance.
-inline constexpr std::u16string_view NoCoilInSearchRange =
-    u"探索範囲の中に、指定のインダクタンスになるコイルはありません。";
+inline std::string_view NoCoilInSearchRange()
+{
+    return i18n::translate("Reports", "探索範囲の中に、指定のインダクタンスになるコイルはありません。");
+}
 
 // What the square coil's inductance reports when its closed form, evaluated
 // in the windows' precision, comes out zero or negative for a coil of
 // positive dimensions: its terms cancel for a length far below the side.
-inline constexpr std::u16string_view SquareFormulaCancels =
-    u"長さが一辺に比べて短すぎるため、この計算式ではインダクタンスが求まりません。";
+inline std::string_view SquareFormulaCancels()
+{
+    return i18n::translate("Reports", "長さが一辺に比べて短すぎるため、この計算式ではインダクタンスが求まりません。");
+}
 
 // The message of an error of the program's own family, with a full stop
 // appended when the message is not empty and its last character's code is

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -105,10 +106,19 @@ void Label(QPainter& painter, QPointF centre, const QString& text, bool clearBac
     painter.restore();
 }
 
-// Japanese reads top to bottom as well: a label stacked one character per line.
+// Japanese reads top to bottom as well: a label stacked one character per
+// line. A label in Latin letters is turned instead, to read from the bottom up.
 void VerticalLabel(QPainter& painter, QPointF centre, const QString& text)
 {
     const QFontMetricsF metrics(painter.font());
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x0250; })) {
+        painter.save();
+        painter.translate(centre);
+        painter.rotate(-90.0);
+        Label(painter, {0.0, 0.0}, text);
+        painter.restore();
+        return;
+    }
     const double step = metrics.height() - 1.0;
     const double top = centre.y() - step * text.size() / 2.0;
     painter.save();
@@ -263,14 +273,14 @@ QPixmap SolenoidDiagram()
     DrawHelix(painter, helix);
     DrawLeads(painter, {helix.startX, bottom}, {end, bottom});
 
-    Label(painter, {(helix.startX + end) / 2.0, 13.0}, QStringLiteral("巻き数"));
+    Label(painter, {(helix.startX + end) / 2.0, 13.0}, QCoreApplication::translate("Drawings", "巻き数"));
 
     // Diameter, across the coil at the left.
     const double diameterX = 36.0;
     ExtensionLine(painter, {helix.startX + helix.pitch / 2.0 - 5.0, top}, {diameterX - 3.0, top});
     ExtensionLine(painter, {helix.startX - 5.0, bottom}, {diameterX - 3.0, bottom});
     DimensionLine(painter, {diameterX, top}, {diameterX, bottom});
-    Label(painter, {18.0, helix.axisY}, QStringLiteral("直径"));
+    Label(painter, {18.0, helix.axisY}, QCoreApplication::translate("Drawings", "直径"));
 
     // Pitch, between the lowest points of two neighbouring turns.
     const double pitchLeft = helix.startX + helix.pitch;
@@ -279,14 +289,14 @@ QPixmap SolenoidDiagram()
     ExtensionLine(painter, {pitchLeft, bottom + 4.0}, {pitchLeft, pitchY + 3.0});
     ExtensionLine(painter, {pitchRight, bottom + 4.0}, {pitchRight, pitchY + 3.0});
     DimensionLine(painter, {pitchLeft, pitchY}, {pitchRight, pitchY});
-    Label(painter, {(pitchLeft + pitchRight) / 2.0, pitchY + 10.0}, QStringLiteral("ピッチ"));
+    Label(painter, {(pitchLeft + pitchRight) / 2.0, pitchY + 10.0}, QCoreApplication::translate("Drawings", "ピッチ"));
 
     // Length, along the whole winding.
     const double lengthY = 131.0;
     ExtensionLine(painter, {helix.startX, bottom + 8.0}, {helix.startX, lengthY + 3.0});
     ExtensionLine(painter, {end, bottom + 8.0}, {end, lengthY + 3.0});
     DimensionLine(painter, {helix.startX, lengthY}, {end, lengthY});
-    Label(painter, {(helix.startX + end) / 2.0, lengthY}, QStringLiteral("長さ"), true);
+    Label(painter, {(helix.startX + end) / 2.0, lengthY}, QCoreApplication::translate("Drawings", "長さ"), true);
 
     painter.end();
     return pixmap;
@@ -343,14 +353,14 @@ QPixmap SquareCoilDiagram()
     }
     DrawLeads(painter, {start, faceBottom}, {end, faceBottom});
 
-    Label(painter, {(start + end) / 2.0 + depth.x() / 2.0, 12.0}, QStringLiteral("巻き数"));
+    Label(painter, {(start + end) / 2.0 + depth.x() / 2.0, 12.0}, QCoreApplication::translate("Drawings", "巻き数"));
 
     // Side, the height of the front face at the left.
     const double sideX = blockLeft - 12.0;
     ExtensionLine(painter, {blockLeft - 3.0, faceTop}, {sideX - 3.0, faceTop});
     ExtensionLine(painter, {blockLeft - 3.0, faceBottom}, {sideX - 3.0, faceBottom});
     DimensionLine(painter, {sideX, faceTop}, {sideX, faceBottom});
-    VerticalLabel(painter, {sideX - 12.0, (faceTop + faceBottom) / 2.0}, QStringLiteral("辺の長さ"));
+    VerticalLabel(painter, {sideX - 12.0, (faceTop + faceBottom) / 2.0}, QCoreApplication::translate("Drawings", "辺の長さ"));
 
     // Pitch, between the feet of two neighbouring turns on the lower front edge.
     const double pitchLeft = start + pitch;
@@ -359,14 +369,14 @@ QPixmap SquareCoilDiagram()
     ExtensionLine(painter, {pitchLeft, faceBottom + 3.0}, {pitchLeft, pitchY + 3.0});
     ExtensionLine(painter, {pitchRight, faceBottom + 3.0}, {pitchRight, pitchY + 3.0});
     DimensionLine(painter, {pitchLeft, pitchY}, {pitchRight, pitchY});
-    Label(painter, {(pitchLeft + pitchRight) / 2.0, pitchY + 10.0}, QStringLiteral("ピッチ"));
+    Label(painter, {(pitchLeft + pitchRight) / 2.0, pitchY + 10.0}, QCoreApplication::translate("Drawings", "ピッチ"));
 
     // Length, along the whole winding.
     const double lengthY = 133.0;
     ExtensionLine(painter, {start, faceBottom + 8.0}, {start, lengthY + 3.0});
     ExtensionLine(painter, {end, faceBottom + 8.0}, {end, lengthY + 3.0});
     DimensionLine(painter, {start, lengthY}, {end, lengthY});
-    Label(painter, {(start + end) / 2.0, lengthY}, QStringLiteral("長さ"), true);
+    Label(painter, {(start + end) / 2.0, lengthY}, QCoreApplication::translate("Drawings", "長さ"), true);
 
     painter.end();
     return pixmap;

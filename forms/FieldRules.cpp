@@ -1,6 +1,7 @@
 #include "FieldRules.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "UnitListAccessibility.h"
@@ -9,11 +10,11 @@ QString UnitListName(UnitKind kind)
 {
     switch (kind) {
     case UnitKind::Inductance:
-        return QStringLiteral("インダクタンスの単位");
+        return QCoreApplication::translate("FieldRules", "インダクタンスの単位");
     case UnitKind::Capacitance:
-        return QStringLiteral("キャパシタンスの単位");
+        return QCoreApplication::translate("FieldRules", "キャパシタンスの単位");
     case UnitKind::Frequency:
-        return QStringLiteral("共振周波数の単位");
+        return QCoreApplication::translate("FieldRules", "共振周波数の単位");
     }
     return {};
 }

@@ -7,6 +7,8 @@
 #include <QResource>
 #include <QString>
 
+#include "Translation.h"
+
 namespace {
 
 // A picture stored by tools/render_drawings as raw pixels: its width and
@@ -37,6 +39,18 @@ QIcon StoredApplicationIcon()
     return icon;
 }
 
-QPixmap StoredSolenoidDiagram() { return StoredPicture(QStringLiteral("solenoid")); }
+namespace {
 
-QPixmap StoredSquareCoilDiagram() { return StoredPicture(QStringLiteral("square-coil")); }
+// A diagram with its labels in the language in use.
+QPixmap StoredDiagram(const QString& name)
+{
+    const std::string_view language = i18n::LanguageInUse();
+    if (language == i18n::SourceLanguage) return StoredPicture(name);
+    return StoredPicture(name + QLatin1Char('-') + QString::fromUtf8(language.data(), qsizetype(language.size())));
+}
+
+}  // namespace
+
+QPixmap StoredSolenoidDiagram() { return StoredDiagram(QStringLiteral("solenoid")); }
+
+QPixmap StoredSquareCoilDiagram() { return StoredDiagram(QStringLiteral("square-coil")); }

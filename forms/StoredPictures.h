@@ -10,6 +10,6 @@
 
 // ApplicationIcon() at every size of IconSizes.
 QIcon StoredApplicationIcon();
-// SolenoidDiagram() and SquareCoilDiagram().
+// SolenoidDiagram() and SquareCoilDiagram(), labelled in the language in use.
 QPixmap StoredSolenoidDiagram();
 QPixmap StoredSquareCoilDiagram();

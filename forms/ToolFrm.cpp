@@ -8,10 +8,10 @@ const ToolCalculations SolenoidCalculators{
 }  // namespace
 
 TToolForm::TToolForm(QWidget* owner)
-    : ToolWindow(owner, SolenoidCalculators, QStringLiteral("[ソレノイド] 逆算ツール"),
-                  {QStringLiteral("Diameter"), QStringLiteral("直径(&D):"),
-                   QStringLiteral("直径を求める"),
-                   QStringLiteral("インダクタンスから直径を求めます。")})
+    : ToolWindow(owner, SolenoidCalculators, tr("[ソレノイド] 逆算ツール"),
+                  {QStringLiteral("Diameter"), tr("直径(&D):"),
+                   tr("直径を求める"),
+                   tr("インダクタンスから直径を求めます。")})
 {
     setObjectName(QStringLiteral("TToolForm"));
 }

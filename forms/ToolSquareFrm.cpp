@@ -8,10 +8,10 @@ const ToolCalculations SquareCalculators{
 }  // namespace
 
 TToolSquareForm::TToolSquareForm(QWidget* owner)
-    : ToolWindow(owner, SquareCalculators, QStringLiteral("[正方形断面コイル] 逆算ツール"),
-                  {QStringLiteral("Side"), QStringLiteral("辺の長さ(&S):"),
-                   QStringLiteral("辺を求める"),
-                   QStringLiteral("インダクタンスから辺の長さを求めます。")})
+    : ToolWindow(owner, SquareCalculators, tr("[正方形断面コイル] 逆算ツール"),
+                  {QStringLiteral("Side"), tr("辺の長さ(&S):"),
+                   tr("辺を求める"),
+                   tr("インダクタンスから辺の長さを求めます。")})
 {
     setObjectName(QStringLiteral("TToolSquareForm"));
 }

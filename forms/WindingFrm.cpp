@@ -20,14 +20,14 @@ namespace {
 // The enamel list's entries and what the sheet reads for each; the last
 // entry has the overall diameter typed.
 const struct {
-    const char16_t* text;
+    const char* text;
     std::u16string_view field;
 } enamels[] = {
-    {u"なし (裸線)", u"none"},
-    {u"1種", u"grade1"},
-    {u"2種", u"grade2"},
-    {u"3種", u"grade3"},
-    {u"外径を入力", u""},
+    {QT_TRANSLATE_NOOP("TWindingForm", "なし (裸線)"), u"none"},
+    {QT_TRANSLATE_NOOP("TWindingForm", "1種"), u"grade1"},
+    {QT_TRANSLATE_NOOP("TWindingForm", "2種"), u"grade2"},
+    {QT_TRANSLATE_NOOP("TWindingForm", "3種"), u"grade3"},
+    {QT_TRANSLATE_NOOP("TWindingForm", "外径を入力"), u""},
 };
 constexpr int typedOverall = 4;
 
@@ -39,9 +39,9 @@ TWindingForm::TWindingForm(QWidget* owner)
     ui->setupUi(this);
     setFont(WindowFont());
 
-    for (const auto& enamel : enamels) ui->Enamel_ComboBox->addItem(QString::fromStdU16String(enamel.text));
+    for (const auto& enamel : enamels) ui->Enamel_ComboBox->addItem(tr(enamel.text));
     ui->Enamel_ComboBox->setCurrentIndex(1);
-    NameUnitList(ui->Enamel_ComboBox, QStringLiteral("エナメルの種別"));
+    NameUnitList(ui->Enamel_ComboBox, tr("エナメルの種別"));
     FillUnitList(ui->InductanceUnit_ComboBox, UnitKind::Inductance);
     FillUnitList(ui->FrequencyUnit_ComboBox, UnitKind::Frequency);
     ui->Temperature_Edit->setText(QStringLiteral("20"));
@@ -107,8 +107,8 @@ void TWindingForm::Calc_ButtonClick()
         const QString block = QString::fromStdU16String(sheet::WindingBlock(answer));
         QString warnings;
         for (const std::string& warning : sheet::WindingWarnings(answer))
-            warnings += (warnings.isEmpty() ? QString() : QStringLiteral("\n")) + QStringLiteral("※ ") +
-                        QString::fromStdString(warning);
+            warnings += (warnings.isEmpty() ? QString() : QStringLiteral("\n")) +
+                        tr("※ %1").arg(QString::fromStdString(warning));
         ui->Result_PlainTextEdit->setPlainText(block);
         ui->Warning_Label->setText(warnings);
     });

@@ -11,6 +11,7 @@
 
 #include "FloatingPoint.h"
 #include "KaBase.h"
+#include "Translation.h"
 
 template <typename T>
 class TKaSimpsonsRule {
@@ -43,12 +44,12 @@ public:
         // last accepted sampling intact.
         if (!IsValidN(n)) {
             std::string message = "TKaSimpsonsRule<T>::SetIntegratee";
-            message += ": n は 2、4、6、……でなければなりません。";
+            message += i18n::translate("SimpsonsRule", ": n は 2、4、6、……でなければなりません。");
             throw EKaSimpsonError(message);
         }
         if (Extended(x_from) > Extended(x_to)) {
             std::string message = "TKaSimpsonsRule<T>::SetIntegratee";
-            message += ": x_from <= x_to でなければなりません。";
+            message += i18n::translate("SimpsonsRule", ": x_from <= x_to でなければなりません。");
             throw EKaSimpsonError(message);
         }
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "NumberFormatting.h"
+#include "Translation.h"
 #include "Utf8.h"
 
 namespace sheet {
@@ -28,7 +29,8 @@ winding::EnamelGrade Grade(std::u16string_view text)
     if (text == u"grade1") return winding::EnamelGrade::Grade1;
     if (text == u"grade2") return winding::EnamelGrade::Grade2;
     if (text == u"grade3") return winding::EnamelGrade::Grade3;
-    throw winding::EWindingError("エナメルの種別は none、grade1、grade2、grade3 のいずれかで指定してください。");
+    throw winding::EWindingError(
+        std::string(i18n::translate("WindingSheet", "エナメルの種別は none、grade1、grade2、grade3 のいずれかで指定してください。")));
 }
 
 }  // namespace
@@ -113,9 +115,10 @@ std::u16string Short(double value)
     return FloatToStr(std::strtod(digits, nullptr));
 }
 
-void Line(std::u16string& out, std::u16string_view label, double value, std::u16string_view unit)
+// A line "label: value unit"; a value that is not a number is shown as a dash, without the unit.
+void Line(std::u16string& out, std::string_view label, double value, std::u16string_view unit)
 {
-    out += label;
+    out += FromUtf8(label);
     out += u": ";
     out += Short(value);
     if (!unit.empty() && std::isfinite(value)) {
@@ -125,30 +128,39 @@ void Line(std::u16string& out, std::u16string_view label, double value, std::u16
     out += u'\n';
 }
 
+// A line of a count, written whole by the language's pattern ("%1" the value).
+void CountLine(std::u16string& out, std::string_view pattern, double value)
+{
+    out += i18n::Arg(FromUtf8(pattern), Short(value));
+    out += u'\n';
+}
+
 }  // namespace
 
 std::u16string WindingBlock(const WindingAnswer& a)
 {
     const winding::WindingResult& c = a.coil;
     std::u16string out;
-    Line(out, u"巻数", c.turns, u"回");
-    if (a.exactTurns) Line(out, u"巻数 (実数解)", *a.exactTurns, u"回");
-    Line(out, u"インダクタンス", c.inductance * 1e6, u"μH");
-    Line(out, u"電流シート近似のインダクタンス", c.currentSheetInductance * 1e6, u"μH");
-    Line(out, u"丸線補正 (Rosa)", c.correctionPercent, u"%");
-    Line(out, u"線の外径", a.overallDiameter * 1e3, u"mm");
-    Line(out, u"ピッチ", c.pitch * 1e3, u"mm");
-    Line(out, u"巻線の径 D", c.currentSheetDiameter * 1e3, u"mm");
-    Line(out, u"巻線の長さ l", c.length * 1e3, u"mm");
-    Line(out, u"線の長さ (リード除く)", c.wireLength, u"m");
-    out += u"直流抵抗 (" + Short(a.temperature) + u" °C): " + Short(c.dcResistance) + u" Ω\n";
+    CountLine(out, i18n::translate("WindingSheet", "巻数: %1 回"), c.turns);
+    if (a.exactTurns) CountLine(out, i18n::translate("WindingSheet", "巻数 (実数解): %1 回"), *a.exactTurns);
+    Line(out, i18n::translate("WindingSheet", "インダクタンス"), c.inductance * 1e6, u"μH");
+    Line(out, i18n::translate("WindingSheet", "電流シート近似のインダクタンス"), c.currentSheetInductance * 1e6, u"μH");
+    Line(out, i18n::translate("WindingSheet", "丸線補正 (Rosa)"), c.correctionPercent, u"%");
+    Line(out, i18n::translate("WindingSheet", "線の外径"), a.overallDiameter * 1e3, u"mm");
+    Line(out, i18n::translate("WindingSheet", "ピッチ"), c.pitch * 1e3, u"mm");
+    Line(out, i18n::translate("WindingSheet", "巻線の径 D"), c.currentSheetDiameter * 1e3, u"mm");
+    Line(out, i18n::translate("WindingSheet", "巻線の長さ l"), c.length * 1e3, u"mm");
+    Line(out, i18n::translate("WindingSheet", "線の長さ (リード除く)"), c.wireLength, u"m");
+    out += i18n::Arg(i18n::Arg(FromUtf8(i18n::translate("WindingSheet", "直流抵抗 (%1 °C): %2 Ω")), Short(a.temperature)),
+                     Short(c.dcResistance));
+    out += u'\n';
     if (a.frequency > 0) {
-        Line(out, u"表皮深さ", c.skinDepth * 1e3, u"mm");
-        Line(out, u"交流抵抗 (表皮効果のみ)", c.acResistance, u"Ω");
-        Line(out, u"Q (上限)", c.qualityFactor, {});
+        Line(out, i18n::translate("WindingSheet", "表皮深さ"), c.skinDepth * 1e3, u"mm");
+        Line(out, i18n::translate("WindingSheet", "交流抵抗 (表皮効果のみ)"), c.acResistance, u"Ω");
+        Line(out, i18n::translate("WindingSheet", "Q (上限)"), c.qualityFactor, {});
     }
-    Line(out, u"自己容量 (Medhurst)", c.selfCapacitance * 1e12, u"pF");
-    Line(out, u"自己共振周波数", c.selfResonance * 1e-6, u"MHz");
+    Line(out, i18n::translate("WindingSheet", "自己容量 (Medhurst)"), c.selfCapacitance * 1e12, u"pF");
+    Line(out, i18n::translate("WindingSheet", "自己共振周波数"), c.selfResonance * 1e-6, u"MHz");
     if (!out.empty()) out.pop_back();
     return out;
 }

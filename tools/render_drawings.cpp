@@ -6,7 +6,8 @@
 //   render_drawings DIRECTORY
 //
 // writes solenoid, square-coil and spirelo-<size>, each as .png and .pixels,
-// into DIRECTORY. A .pixels file holds the width and the height (32 bits
+// into DIRECTORY, and the diagrams with their labels in each other language
+// as solenoid-<code> and square-coil-<code>. A .pixels file holds the width and the height (32 bits
 // each, in the machine's byte order) and then the rows of the picture in
 // QImage's premultiplied ARGB32 format, which is the format the program's
 // pixmaps are kept in. Runs without a display under QT_QPA_PLATFORM=offscreen.
@@ -23,8 +24,10 @@
 #include <QPixmap>
 #include <QString>
 
+#include "CatalogueTranslator.h"
 #include "Drawings.h"
 #include "IconSizes.h"
+#include "Translation.h"
 
 namespace {
 
@@ -67,8 +70,16 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "render_drawings: cannot create %s\n", argv[1]);
         return 1;
     }
-    bool saved = Save(SolenoidDiagram(), directory, QStringLiteral("solenoid"))
-        && Save(SquareCoilDiagram(), directory, QStringLiteral("square-coil"));
+    bool saved = true;
+    for (const std::string_view language : i18n::Languages()) {
+        UseLanguage(language);
+        const QString suffix = language == i18n::SourceLanguage
+            ? QString()
+            : QLatin1Char('-') + QString::fromUtf8(language.data(), qsizetype(language.size()));
+        saved = saved && Save(SolenoidDiagram(), directory, QStringLiteral("solenoid") + suffix)
+            && Save(SquareCoilDiagram(), directory, QStringLiteral("square-coil") + suffix);
+    }
+    UseLanguage(i18n::SourceLanguage);
     const QIcon icon = ApplicationIcon();
     for (const int size : IconSizes) {
         saved = saved

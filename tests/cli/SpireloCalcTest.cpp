@@ -216,7 +216,7 @@ TEST(Square, ExactWhereTheClosedFormCancelsAndRefusedWithoutIt)
     const CalcRun windows = Calc(shortCoil);
     EXPECT_EQ(windows.status, ExitCalculationFailed);
     EXPECT_EQ(windows.out, "");
-    EXPECT_EQ(windows.err, "spirelo-calc: square: " + ToUtf8(reports::SquareFormulaCancels) + "\n");
+    EXPECT_EQ(windows.err, "spirelo-calc: square: " + std::string(reports::SquareFormulaCancels()) + "\n");
     Args exact = shortCoil;
     exact.push_back("--exact");
     EXPECT_EQ(Calc(exact).out, "0.171594023945546\n");

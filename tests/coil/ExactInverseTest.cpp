@@ -148,7 +148,7 @@ const ExactCalculator calculators[] = {
      [](const Coil& c, double x) { return SquareByPitch(x, c.length, c.Pitch()); }, upTo100},
 };
 
-const std::string noCoilMessage = ToUtf8(reports::NoCoilInSearchRange);
+const std::string noCoilMessage = std::string(reports::NoCoilInSearchRange());
 
 // What one calculation ended with: an answer, or the no-solution error.
 struct Outcome {

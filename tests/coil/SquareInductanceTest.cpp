@@ -122,7 +122,7 @@ TEST(ExactSquareInductance, IsTheWindowsProductOfTheExactCoefficient)
 
 TEST(SquareInductanceCheck, RefusesANonPositiveInductanceOfAPositiveCoil)
 {
-    const std::string message = ToUtf8(reports::SquareFormulaCancels);
+    const std::string message = std::string(reports::SquareFormulaCancels());
     const struct {
         double inductance, side, length, turnsOrPitch;
         bool refused;

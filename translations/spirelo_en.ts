@@ -1,0 +1,877 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="ja_JP">
+<context>
+    <name>Drawings</name>
+    <message>
+        <location filename="../drawings/Drawings.cpp" line="+276"/>
+        <location line="+80"/>
+        <source>巻き数</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <source>直径</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+80"/>
+        <source>ピッチ</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+80"/>
+        <source>長さ</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>辺の長さ</source>
+        <translation>Side</translation>
+    </message>
+</context>
+<context>
+    <name>Exceptions</name>
+    <message>
+        <location filename="../core/Exceptions.h" line="+39"/>
+        <source>不正な浮動小数点数演算命令</source>
+        <translation>Invalid floating-point operation</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>0 による浮動小数点数除算</source>
+        <translation>Floating-point division by zero</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>浮動小数点数のオーバーフロー</source>
+        <translation>Floating-point overflow</translation>
+    </message>
+</context>
+<context>
+    <name>FieldRules</name>
+    <message>
+        <location filename="../forms/FieldRules.cpp" line="+13"/>
+        <source>インダクタンスの単位</source>
+        <translation>Inductance unit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>キャパシタンスの単位</source>
+        <translation>Capacitance unit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>共振周波数の単位</source>
+        <translation>Resonant frequency unit</translation>
+    </message>
+</context>
+<context>
+    <name>NumberParsing</name>
+    <message>
+        <location filename="../core/NumberParsing.cpp" line="+29"/>
+        <source>&apos;%1&apos; は浮動小数点数ではありません</source>
+        <translation>&apos;%1&apos; is not a valid floating-point value</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&apos;%1&apos; は整数ではありません</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+</context>
+<context>
+    <name>PitchRule</name>
+    <message>
+        <location filename="../coil/KaPitchRule.h" line="+15"/>
+        <source>ピッチは 0 を指定できません。</source>
+        <translation>The pitch cannot be 0.</translation>
+    </message>
+</context>
+<context>
+    <name>Reports</name>
+    <message>
+        <location filename="../core/Reports.cpp" line="+38"/>
+        <source>予期しないエラーが発生しました。</source>
+        <translation>An unexpected error occurred.</translation>
+    </message>
+    <message>
+        <location filename="../core/Reports.h" line="+21"/>
+        <source>入力項目に有効な数値以外が入力されているか、何も入力されていない欄があります。</source>
+        <translation>An input field holds something other than a valid number, or a field is empty.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>探索範囲の中に、指定のインダクタンスになるコイルはありません。</source>
+        <translation>No coil in the search range gives the wanted inductance.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>長さが一辺に比べて短すぎるため、この計算式ではインダクタンスが求まりません。</source>
+        <translation>The length is too short for the side: this formula cannot give the inductance.</translation>
+    </message>
+</context>
+<context>
+    <name>SimpsonsRule</name>
+    <message>
+        <location filename="../math/KaSimpsonsRule.h" line="+47"/>
+        <source>: n は 2、4、6、……でなければなりません。</source>
+        <translation>: n must be 2, 4, 6, ...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>: x_from &lt;= x_to でなければなりません。</source>
+        <translation>: x_from must not exceed x_to.</translation>
+    </message>
+</context>
+<context>
+    <name>TLCTankCircuitForm</name>
+    <message>
+        <location filename="../forms/LCTankCircuitFrm.ui"/>
+        <source>LC共振回路</source>
+        <translation>LC Tank Circuit</translation>
+    </message>
+    <message>
+        <location/>
+        <source>共振周波数を求める</source>
+        <translation>Resonant Frequency</translation>
+    </message>
+    <message>
+        <location/>
+        <source>インダクタンス(&amp;I):</source>
+        <translation>&amp;Inductance:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>インダクタンスの単位</source>
+        <translation>Inductance unit</translation>
+    </message>
+    <message>
+        <location/>
+        <source>キャパシタンス(&amp;A):</source>
+        <translation>C&amp;apacitance:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>キャパシタンスの単位</source>
+        <translation>Capacitance unit</translation>
+    </message>
+    <message>
+        <location/>
+        <source>計算(&amp;C)</source>
+        <translation>&amp;Calculate</translation>
+    </message>
+    <message>
+        <location/>
+        <source>共振周波数(&amp;F):</source>
+        <translation>Resonant &amp;frequency:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>共振周波数の単位</source>
+        <translation>Resonant frequency unit</translation>
+    </message>
+    <message>
+        <location/>
+        <source>キャパシタンスを求める</source>
+        <translation>Capacitance</translation>
+    </message>
+    <message>
+        <location/>
+        <source>キャパシタンス(&amp;C):</source>
+        <translation>C&amp;apacitance:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>インダクタンスを求める</source>
+        <translation>Inductance</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <location filename="../forms/MainFrm.ui"/>
+        <source>空芯ソレノイド</source>
+        <translation>Air-Core Solenoid</translation>
+    </message>
+    <message>
+        <location/>
+        <source>空芯ソレノイドの図</source>
+        <translation>Diagram of an air-core solenoid</translation>
+    </message>
+    <message>
+        <location/>
+        <source>入力項目</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <location/>
+        <source>直径(&amp;D):</source>
+        <translation>&amp;Diameter:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>長さ(&amp;L):</source>
+        <translation>&amp;Length:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>巻き数(&amp;T):</source>
+        <translation>&amp;Turns:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>巻き数</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <location/>
+        <source>回</source>
+        <translation>turns</translation>
+    </message>
+    <message>
+        <location/>
+        <source>ピッチ(&amp;P):</source>
+        <translation>&amp;Pitch:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>ピッチ</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <location/>
+        <source>計算(&amp;C)</source>
+        <translation>&amp;Calculate</translation>
+    </message>
+    <message>
+        <location/>
+        <source>単位(&lt;u&gt;U&lt;/u&gt;)</source>
+        <translation>&lt;u&gt;U&lt;/u&gt;nit</translation>
+    </message>
+    <message>
+        <location/>
+        <source>インダクタンス(&lt;u&gt;I&lt;/u&gt;):</source>
+        <translation>&lt;u&gt;I&lt;/u&gt;nductance:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>インダクタンス</source>
+        <translation>Inductance</translation>
+    </message>
+    <message>
+        <location/>
+        <source>インダクタンスの単位</source>
+        <translation>Inductance unit</translation>
+    </message>
+    <message>
+        <location/>
+        <source>空芯正方形コイル</source>
+        <translation>Air-Core Square Coil</translation>
+    </message>
+    <message>
+        <location/>
+        <source>空芯正方形コイルの図</source>
+        <translation>Diagram of an air-core square coil</translation>
+    </message>
+    <message>
+        <location/>
+        <source>辺の長さ(&amp;S):</source>
+        <translation>&amp;Side:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>ﾌｧｲﾙ(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location/>
+        <source>ﾂｰﾙ(&amp;T)</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <location/>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location/>
+        <source>[ｿﾚﾉｲﾄﾞ]インダクタンスから巻き数を求める(&amp;T)...</source>
+        <translation>[Solenoid] &amp;Turns from Inductance...</translation>
+    </message>
+    <message>
+        <location/>
+        <source>[ｿﾚﾉｲﾄﾞ]インダクタンスからピッチを求める(&amp;P)...</source>
+        <translation>[Solenoid] &amp;Pitch from Inductance...</translation>
+    </message>
+    <message>
+        <location/>
+        <source>[ｿﾚﾉｲﾄﾞ]インダクタンスからコイル長を求める(&amp;L)...</source>
+        <translation>[Solenoid] Coil &amp;Length from Inductance...</translation>
+    </message>
+    <message>
+        <location/>
+        <source>[ｿﾚﾉｲﾄﾞ]インダクタンスから直径を求める(&amp;D)...</source>
+        <translation>[Solenoid] &amp;Diameter from Inductance...</translation>
+    </message>
+    <message>
+        <location/>
+        <source>[正方形ｺｲﾙ]インダクタンスから巻き数を求める(&amp;U)...</source>
+        <translation>[Square Coil] T&amp;urns from Inductance...</translation>
+    </message>
+    <message>
+        <location/>
+        <source>[正方形ｺｲﾙ]インダクタンスからピッチを求める(&amp;I)...</source>
+        <translation>[Square Coil] P&amp;itch from Inductance...</translation>
+    </message>
+    <message>
+        <location/>
+        <source>[正方形ｺｲﾙ]インダクタンスからコイル長を求める(&amp;E)...</source>
+        <translation>[Square Coil] Coil L&amp;ength from Inductance...</translation>
+    </message>
+    <message>
+        <location/>
+        <source>[正方形ｺｲﾙ]インダクタンスから辺の長さを求める(&amp;S)...</source>
+        <translation>[Square Coil] &amp;Side from Inductance...</translation>
+    </message>
+    <message>
+        <location/>
+        <source>LC共振回路(&amp;R)...</source>
+        <translation>LC &amp;Resonant Circuit...</translation>
+    </message>
+    <message>
+        <location/>
+        <source>巻線設計(&amp;W)...</source>
+        <translation>&amp;Winding Design...</translation>
+    </message>
+</context>
+<context>
+    <name>TToolForm</name>
+    <message>
+        <location filename="../forms/ToolFrm.cpp" line="+11"/>
+        <source>[ソレノイド] 逆算ツール</source>
+        <translation>[Solenoid] Solve from Inductance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>直径(&amp;D):</source>
+        <translation>&amp;Diameter:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>直径を求める</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>インダクタンスから直径を求めます。</source>
+        <translation>Finds the diameter that gives the inductance.</translation>
+    </message>
+</context>
+<context>
+    <name>TToolSquareForm</name>
+    <message>
+        <location filename="../forms/ToolSquareFrm.cpp" line="+11"/>
+        <source>[正方形断面コイル] 逆算ツール</source>
+        <translation>[Square Coil] Solve from Inductance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>辺の長さ(&amp;S):</source>
+        <translation>&amp;Side:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>辺を求める</source>
+        <translation>Side</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>インダクタンスから辺の長さを求めます。</source>
+        <translation>Finds the side that gives the inductance.</translation>
+    </message>
+</context>
+<context>
+    <name>TWindingForm</name>
+    <message>
+        <location filename="../forms/WindingFrm.ui"/>
+        <source>巻線設計</source>
+        <translation>Winding Design</translation>
+    </message>
+    <message>
+        <location/>
+        <source>ボビン</source>
+        <translation>Former</translation>
+    </message>
+    <message>
+        <location/>
+        <source>直径(&amp;D):</source>
+        <translation>&amp;Diameter:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>ボビンの直径</source>
+        <translation>Former diameter</translation>
+    </message>
+    <message>
+        <location/>
+        <source>線</source>
+        <translation>Wire</translation>
+    </message>
+    <message>
+        <location/>
+        <source>線径(&amp;A):</source>
+        <translation>B&amp;are diameter:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>線径</source>
+        <translation>Bare wire diameter</translation>
+    </message>
+    <message>
+        <location/>
+        <source>エナメル(&amp;E):</source>
+        <translation>&amp;Enamel:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>仕上がり外径(&amp;O):</source>
+        <translation>&amp;Overall diameter:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>仕上がり外径</source>
+        <translation>Overall wire diameter</translation>
+    </message>
+    <message>
+        <location/>
+        <source>巻線</source>
+        <translation>Winding</translation>
+    </message>
+    <message>
+        <location/>
+        <source>巻き数(&amp;N):</source>
+        <translation>Tur&amp;ns:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>巻き数</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <location/>
+        <source>回</source>
+        <translation>turns</translation>
+    </message>
+    <message>
+        <location/>
+        <source>インダクタンス(&amp;L):</source>
+        <translation>&amp;Inductance:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>目標のインダクタンス</source>
+        <translation>Wanted inductance</translation>
+    </message>
+    <message>
+        <location/>
+        <source>ピッチ(&amp;P):</source>
+        <translation>&amp;Pitch:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>ピッチ</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <location/>
+        <source>周波数</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <location/>
+        <source>使用周波数(&amp;F):</source>
+        <translation>Operating &amp;frequency:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>使用周波数</source>
+        <translation>Operating frequency</translation>
+    </message>
+    <message>
+        <location/>
+        <source>線の温度(&amp;M):</source>
+        <translation>Wire te&amp;mperature:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>線の温度</source>
+        <translation>Wire temperature</translation>
+    </message>
+    <message>
+        <location/>
+        <source>D = ボビンの直径 + 線の仕上がり外径、l = N·p（N は巻き数、p はピッチ）。ピッチが空欄か 0 のときは密巻き、温度が空欄のときは 20 °C として計算します。</source>
+        <translation>D = former diameter + overall wire diameter, l = N·p (N the turns, p the pitch). An empty or zero pitch means close-wound; an empty temperature means 20 °C.</translation>
+    </message>
+    <message>
+        <location/>
+        <source>計算(&amp;C)</source>
+        <translation>&amp;Calculate</translation>
+    </message>
+    <message>
+        <location/>
+        <source>計算結果(&amp;R):</source>
+        <translation>&amp;Results:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>計算結果</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <location/>
+        <source>注意</source>
+        <translation>Warnings</translation>
+    </message>
+    <message>
+        <location filename="../forms/WindingFrm.cpp" line="+26"/>
+        <source>なし (裸線)</source>
+        <translation>None (bare wire)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1種</source>
+        <translation>Grade 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2種</source>
+        <translation>Grade 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3種</source>
+        <translation>Grade 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>外径を入力</source>
+        <translation>Type the overall diameter</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>エナメルの種別</source>
+        <translation>Enamel grade</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>※ %1</source>
+        <translation>• %1</translation>
+    </message>
+</context>
+<context>
+    <name>ToolWindow</name>
+    <message>
+        <location filename="../forms/ToolWindow.ui"/>
+        <source>巻き数を求める</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <location/>
+        <source>インダクタンスから巻き数を求めます。</source>
+        <translation>Finds the number of turns that gives the inductance.</translation>
+    </message>
+    <message>
+        <location/>
+        <source>入力項目</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <location/>
+        <source>単位(&lt;u&gt;U&lt;/u&gt;):</source>
+        <translation>&lt;u&gt;U&lt;/u&gt;nit:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>インダクタンス(&amp;I):</source>
+        <translation>&amp;Inductance:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>単位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location/>
+        <source>直径(&amp;D):</source>
+        <translation>&amp;Diameter:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>長さ(&amp;L):</source>
+        <translation>&amp;Length:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>計算(&amp;C)</source>
+        <translation>&amp;Calculate</translation>
+    </message>
+    <message>
+        <location/>
+        <source>巻き数(&amp;T):</source>
+        <translation>&amp;Turns:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>回</source>
+        <translation>turns</translation>
+    </message>
+    <message>
+        <location/>
+        <source>ピッチを求める</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <location/>
+        <source>インダクタンスからピッチを求めます。</source>
+        <translation>Finds the pitch that gives the inductance.</translation>
+    </message>
+    <message>
+        <location/>
+        <source>ピッチ(&amp;P):</source>
+        <translation>&amp;Pitch:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>コイル長を求める</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <location/>
+        <source>インダクタンスからコイル長を求めます。</source>
+        <translation>Finds the coil length that gives the inductance.</translation>
+    </message>
+    <message>
+        <location/>
+        <source>巻き数</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <location/>
+        <source>ピッチ</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <location/>
+        <source>直径を求める</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <location/>
+        <source>インダクタンスから直径を求めます。</source>
+        <translation>Finds the diameter that gives the inductance.</translation>
+    </message>
+</context>
+<context>
+    <name>Winding</name>
+    <message>
+        <location filename="../coil/Winding.cpp" line="+158"/>
+        <source>AWG の番手は 0000 から 56 までです。</source>
+        <translation>AWG gauges run from 0000 to 56.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SWG の番手は 7/0 から 50 までです。</source>
+        <translation>SWG gauges run from 7/0 to 50.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>線の番手「%1」を読めません（例: awg24, awg0000, awg4/0, swg24, swg7/0）。</source>
+        <translation>Cannot read the wire gauge &quot;%1&quot; (examples: awg24, awg0000, awg4/0, swg24, swg7/0).</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>導体径 %1 mm のグレード %2 の仕上がり外径は、IEC 60317-0-1 の表のうちこのプログラムが持つ行にありません。仕上がり外径を入力してください。</source>
+        <translation>The overall diameter of a %1 mm wire in grade %2 is not in the rows of the IEC 60317-0-1 table that this program has. Type the overall diameter.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+6"/>
+        <location line="+95"/>
+        <source>線の導体径は 0 より大きくしてください。</source>
+        <translation>The bare wire diameter must be greater than 0.</translation>
+    </message>
+    <message>
+        <location line="-94"/>
+        <location line="+96"/>
+        <source>線の仕上がり外径は導体径以上にしてください。</source>
+        <translation>The overall wire diameter must be at least the bare diameter.</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+99"/>
+        <source>巻数は 1 以上にしてください。</source>
+        <translation>The number of turns must be at least 1.</translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <source>巻数が 3 未満です。Rosa の丸線補正は多数巻きのコイル向けで、1〜2 回巻きでは目安にとどまります。</source>
+        <translation>Fewer than 3 turns. Rosa&apos;s round-wire correction is meant for coils of many turns; for 1 or 2 turns it is only a guide.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ピッチがコイル径の半分に近いか、それ以上です。Rosa の丸線補正の前提（ピッチがコイル径より十分小さい）から外れます。</source>
+        <translation>The pitch is near half the coil diameter or more. Rosa&apos;s round-wire correction assumes a pitch much smaller than the coil diameter.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>長さ/直径が Medhurst の表の範囲 (0.1〜50) の外にあるため、自己容量と自己共振周波数は求めません。</source>
+        <translation>Length/diameter is outside Medhurst&apos;s table (0.1 to 50), so the self-capacitance and the self-resonant frequency are not given.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>長さ/直径が 2 を超えています。このようなコイルで測られる自己共振周波数は、集中定数による見積もりよりかなり高くなります。</source>
+        <translation>Length/diameter is above 2. The self-resonant frequency measured on such coils is well above the lumped estimate.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>使用周波数が見積もった自己共振周波数の 20 % 以内にあります。実効インダクタンスは計算値より大きくなります。</source>
+        <translation>The operating frequency is within 20 % of the estimated self-resonant frequency. The effective inductance is higher than calculated.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>使用周波数が見積もった自己共振周波数以上です。この周波数ではコイルはインダクタとして働きません。</source>
+        <translation>The operating frequency is at or above the estimated self-resonant frequency. At this frequency the coil does not act as an inductor.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>交流抵抗は単独の直線導体の表皮効果だけを含み、隣り合う巻線による近接効果を含みません。実際の交流抵抗はこれより大きく、Q はこれより小さくなります。</source>
+        <translation>The AC resistance includes only the skin effect of a single straight wire, not the proximity effect of neighbouring turns. The real AC resistance is higher and Q lower.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+42"/>
+        <source>入力値が有限の数ではありません。</source>
+        <translation>An input value is not a finite number.</translation>
+    </message>
+    <message>
+        <location line="-41"/>
+        <source>ボビンの直径は 0 より大きくしてください。</source>
+        <translation>The former diameter must be greater than 0.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ピッチが線の仕上がり外径より小さいと、隣り合う巻線が重なります。ピッチは仕上がり外径以上にしてください。</source>
+        <translation>With a pitch below the overall wire diameter, neighbouring turns overlap. The pitch must be at least the overall diameter.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>周波数は 0 以上にしてください。</source>
+        <translation>The frequency must be 0 or more.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>この温度では銅の抵抗率の一次式が成り立ちません。</source>
+        <translation>The linear formula for copper&apos;s resistivity does not hold at this temperature.</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>目標のインダクタンスは 0 より大きくしてください。</source>
+        <translation>The wanted inductance must be greater than 0.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>1 回巻きでも目標のインダクタンスを超えます。</source>
+        <translation>Even one turn gives more than the wanted inductance.</translation>
+    </message>
+</context>
+<context>
+    <name>WindingSheet</name>
+    <message>
+        <location filename="../sheet/WindingSheet.cpp" line="+33"/>
+        <source>エナメルの種別は none、grade1、grade2、grade3 のいずれかで指定してください。</source>
+        <translation>The enamel grade is one of none, grade1, grade2 and grade3.</translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <source>巻数: %1 回</source>
+        <translation>Turns: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>巻数 (実数解): %1 回</source>
+        <translation>Turns (real solution): %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>インダクタンス</source>
+        <translation>Inductance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>電流シート近似のインダクタンス</source>
+        <translation>Current-sheet inductance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>丸線補正 (Rosa)</source>
+        <translation>Round-wire correction (Rosa)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>線の外径</source>
+        <translation>Overall wire diameter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ピッチ</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>巻線の径 D</source>
+        <translation>Winding diameter D</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>巻線の長さ l</source>
+        <translation>Winding length l</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>線の長さ (リード除く)</source>
+        <translation>Wire length (without leads)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>直流抵抗 (%1 °C): %2 Ω</source>
+        <translation>DC resistance (%1 °C): %2 Ω</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>表皮深さ</source>
+        <translation>Skin depth</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>交流抵抗 (表皮効果のみ)</source>
+        <translation>AC resistance (skin effect only)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Q (上限)</source>
+        <translation>Q (upper bound)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>自己容量 (Medhurst)</source>
+        <translation>Self-capacitance (Medhurst)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>自己共振周波数</source>
+        <translation>Self-resonant frequency</translation>
+    </message>
+</context>
+</TS>

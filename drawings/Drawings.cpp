@@ -280,7 +280,13 @@ QPixmap SolenoidDiagram()
     ExtensionLine(painter, {helix.startX + helix.pitch / 2.0 - 5.0, top}, {diameterX - 3.0, top});
     ExtensionLine(painter, {helix.startX - 5.0, bottom}, {diameterX - 3.0, bottom});
     DimensionLine(painter, {diameterX, top}, {diameterX, bottom});
-    Label(painter, {18.0, helix.axisY}, QCoreApplication::translate("Drawings", "直径"));
+    const QString diameter = QCoreApplication::translate("Drawings", "直径");
+    // Across, where the word is short enough for the room left of the line;
+    // turned on its side along the line where it is not.
+    if (QFontMetricsF(painter.font()).horizontalAdvance(diameter) <= 2.0 * (diameterX - 4.0))
+        Label(painter, {(diameterX - 4.0) / 2.0 + 2.0, helix.axisY}, diameter);
+    else
+        VerticalLabel(painter, {diameterX - 12.0, helix.axisY}, diameter);
 
     // Pitch, between the lowest points of two neighbouring turns.
     const double pitchLeft = helix.startX + helix.pitch;

@@ -50,67 +50,77 @@ shot() {
 }
 
 wait_for wm_running
-"$build/app/spirelo" &
-app_pid=$!
-main=$(xdotool search --sync --onlyvisible --pid "$app_pid" --name '^Spirelo$' | head -n1)
-xdotool windowactivate --sync "$main"
-wait_for steady "$main"
 
-# Solenoid tab: the focus starts in the diameter field.
-xdotool type --delay 20 20
-xdotool key Tab && xdotool type --delay 20 20
-xdotool key Tab Tab && xdotool type --delay 20 10
-act "$main" xdotool key alt+c
-shot "$main" main-solenoid.png
+# One round of pictures in one language: docs/<name>.png in Japanese,
+# docs/<name>-<code>.png in another. Every Alt letter the round presses is the
+# same in both languages except the winding window's inductance choice.
+shoot() {
+  local lang=$1 suffix=$2 inductance_key=$3
+  "$build/app/spirelo" --lang "$lang" &
+  app_pid=$!
+  main=$(xdotool search --sync --onlyvisible --pid "$app_pid" --name '^Spirelo$' | head -n1)
+  xdotool windowactivate --sync "$main"
+  wait_for steady "$main"
 
-# Square tab: the side field takes the focus.
-act "$main" xdotool key ctrl+Tab
-xdotool type --delay 20 10
-xdotool key Tab && xdotool type --delay 20 20
-xdotool key Tab Tab && xdotool type --delay 20 10
-act "$main" xdotool key alt+c
-shot "$main" main-square.png
+  # Solenoid tab: the focus starts in the diameter field.
+  xdotool type --delay 20 20
+  xdotool key Tab && xdotool type --delay 20 20
+  xdotool key Tab Tab && xdotool type --delay 20 10
+  act "$main" xdotool key alt+c
+  shot "$main" "main-solenoid$suffix.png"
 
-# Alt alone puts the menu bar into keyboard navigation; T opens Tools, and
-# the entry's own letter chooses it.
-open_tool() {
+  # Square tab: the side field takes the focus.
+  act "$main" xdotool key ctrl+Tab
+  xdotool type --delay 20 10
+  xdotool key Tab && xdotool type --delay 20 20
+  xdotool key Tab Tab && xdotool type --delay 20 10
+  act "$main" xdotool key alt+c
+  shot "$main" "main-square$suffix.png"
+
+  # Alt alone puts the menu bar into keyboard navigation; T opens Tools, and
+  # the entry's own letter chooses it.
+  open_tool() {
+    xdotool windowactivate --sync "$main"
+    wait_for steady "$main"
+    xdotool key alt
+    xdotool key t
+    xdotool key "$1"
+    wait_for active_is_not "$main"
+    local window
+    window=$(xdotool getactivewindow 2>/dev/null)
+    shot "$window" "$2"
+  }
+  open_tool t "tool-solenoid$suffix.png"
+  open_tool u "tool-square$suffix.png"
+  open_tool r "lc$suffix.png"
+
+  # The winding window: 10 µH on a 20 mm former, 0.8 mm wire of grade 1, at
+  # 7 MHz (7000 kHz in the list's first unit), found by the Alt letters.
   xdotool windowactivate --sync "$main"
   wait_for steady "$main"
   xdotool key alt
   xdotool key t
-  xdotool key "$1"
+  xdotool key w
   wait_for active_is_not "$main"
-  local window
-  window=$(xdotool getactivewindow 2>/dev/null)
-  shot "$window" "$2"
+  winding=$(xdotool getactivewindow 2>/dev/null)
+  wait_for steady "$winding"
+  xdotool key alt+d && xdotool type --delay 20 20
+  xdotool key alt+a && xdotool type --delay 20 0.8
+  xdotool key "alt+$inductance_key" Tab && xdotool type --delay 20 10
+  xdotool key alt+f && xdotool type --delay 20 7000
+  act "$winding" xdotool key alt+c
+  shot "$winding" "winding$suffix.png"
+
+  # Closing the main window ends the program although the others are open.
+  xdotool windowactivate --sync "$main"
+  windows=$(xdotool search --onlyvisible --pid "$app_pid" | wc -l)
+  xdotool key alt+f
+  wait_for more_windows_than "$windows"
+  xdotool key x
+  wait_for app_ended
+  wait "$app_pid" && echo "Spirelo ended with status 0 after its main window was closed."
+  app_pid=
 }
-open_tool t tool-solenoid.png
-open_tool u tool-square.png
-open_tool r lc.png
 
-# The winding window: 10 µH on a 20 mm former, 0.8 mm wire of grade 1, at
-# 7 MHz (7000 kHz in the list's first unit), found by the Alt letters.
-xdotool windowactivate --sync "$main"
-wait_for steady "$main"
-xdotool key alt
-xdotool key t
-xdotool key w
-wait_for active_is_not "$main"
-winding=$(xdotool getactivewindow 2>/dev/null)
-wait_for steady "$winding"
-xdotool key alt+d && xdotool type --delay 20 20
-xdotool key alt+a && xdotool type --delay 20 0.8
-xdotool key alt+l Tab && xdotool type --delay 20 10
-xdotool key alt+f && xdotool type --delay 20 7000
-act "$winding" xdotool key alt+c
-shot "$winding" winding.png
-
-# Closing the main window ends the program although the others are open.
-xdotool windowactivate --sync "$main"
-windows=$(xdotool search --onlyvisible --pid "$app_pid" | wc -l)
-xdotool key alt+f
-wait_for more_windows_than "$windows"
-xdotool key x
-wait_for app_ended
-wait "$app_pid" && echo "Spirelo ended with status 0 after its main window was closed."
-app_pid=
+shoot ja "" l
+shoot en -en i

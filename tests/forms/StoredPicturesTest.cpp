@@ -9,8 +9,10 @@
 #include <QPixmap>
 #include <QSize>
 
+#include "CatalogueTranslator.h"
 #include "Drawings.h"
 #include "StoredPictures.h"
+#include "Translation.h"
 
 namespace {
 
@@ -28,16 +30,23 @@ void ExpectSamePicture(const QPixmap& stored, const QPixmap& painted)
     EXPECT_EQ(differing, 0);
 }
 
+// In every language, each with its own labels.
 TEST(StoredPictures, AreTheDiagramsAsPainted)
 {
-    {
-        SCOPED_TRACE("solenoid");
-        ExpectSamePicture(StoredSolenoidDiagram(), SolenoidDiagram());
+    const std::string_view previous = i18n::LanguageInUse();
+    for (const std::string_view language : i18n::Languages()) {
+        SCOPED_TRACE(std::string(language));
+        UseLanguage(language);
+        {
+            SCOPED_TRACE("solenoid");
+            ExpectSamePicture(StoredSolenoidDiagram(), SolenoidDiagram());
+        }
+        {
+            SCOPED_TRACE("square coil");
+            ExpectSamePicture(StoredSquareCoilDiagram(), SquareCoilDiagram());
+        }
     }
-    {
-        SCOPED_TRACE("square coil");
-        ExpectSamePicture(StoredSquareCoilDiagram(), SquareCoilDiagram());
-    }
+    UseLanguage(previous);
 }
 
 TEST(StoredPictures, AreTheIconAsPaintedAtEverySize)

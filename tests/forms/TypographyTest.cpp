@@ -14,11 +14,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 
 #include "FieldRules.h"
 #include "MainFrmTestFixture.h"
+#include "Translation.h"
 #include "Typography.h"
 
 namespace mainfrm_test {
@@ -71,7 +73,7 @@ TEST_F(Typography, EveryWindowWritesItsBodyTextInOneFont)
     std::set<int> widths;
     for (QWidget* each : Windows())
         for (const QLabel* label : each->findChildren<QLabel*>())
-            if (label->text() == QStringLiteral("インダクタンス(&I):") && label->buddy())
+            if (label->text() == QCoreApplication::translate("ToolWindow", "インダクタンス(&I):") && label->buddy())
                 widths.insert(label->sizeHint().width());
     EXPECT_EQ(widths.size(), 1u);
 }
@@ -307,6 +309,53 @@ TEST_F(Typography, TheWindingWindowFitsItsContents)
         EXPECT_EQ(group->width(), WindingForm->findChild<QGroupBox*>("FormerGroup")->width());
 }
 
+// On every tab of every window, in the language under test: each caption and
+// button shows its whole text, and no two controls cover each other.
+TEST_F(Typography, NoCaptionIsCutAndNoControlsOverlap)
+{
+    for (QWidget* each : Windows()) {
+        SCOPED_TRACE(each->objectName().toStdString());
+        if (each != window.get()) Open(each);
+        auto* pages = each->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+        const int pageCount = pages ? pages->count() : 1;
+        for (int page = 0; page < pageCount; ++page) {
+            SCOPED_TRACE(page);
+            if (pages) pages->setCurrentIndex(page);
+            QApplication::processEvents();
+            std::vector<const QWidget*> controls;
+            for (const QWidget* control : each->findChildren<QWidget*>()) {
+                // The parts of a list or a tab bar belong to it.
+                const QObject* parent = control->parent();
+                const bool part = qobject_cast<const QComboBox*>(parent) || qobject_cast<const QTabBar*>(parent);
+                if (control->window() != each || !control->isVisible() || part || !IsBodyText(control) ||
+                    qobject_cast<const QGroupBox*>(control) || qobject_cast<const QTabBar*>(control))
+                    continue;
+                controls.push_back(control);
+                const std::string name = control->objectName().toStdString();
+                EXPECT_GE(InWindow(control).left(), 0) << name;
+                EXPECT_LE(InWindow(control).right(), each->width() - 1) << name;
+                EXPECT_LE(InWindow(control).bottom(), each->height() - 1) << name;
+                const auto* label = qobject_cast<const QLabel*>(control);
+                if (label && !label->wordWrap() && !label->text().isEmpty()) {
+                    EXPECT_GE(control->width(), control->sizeHint().width()) << name;
+                } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+                    // The style's size hint has a floor of its own; the text and a margin must fit.
+                    QString text = button->text();
+                    text.remove(QLatin1Char('&'));
+                    EXPECT_LE(button->fontMetrics().horizontalAdvance(text) + 8, button->width()) << name;
+                } else if (qobject_cast<const QAbstractButton*>(control)) {
+                    EXPECT_GE(control->width(), control->sizeHint().width()) << name;
+                }
+            }
+            for (std::size_t i = 0; i < controls.size(); ++i)
+                for (std::size_t j = i + 1; j < controls.size(); ++j)
+                    EXPECT_FALSE(InWindow(controls[i]).intersects(InWindow(controls[j])))
+                        << controls[i]->objectName().toStdString() << " and "
+                        << controls[j]->objectName().toStdString();
+        }
+    }
+}
+
 // The Tools menu's entries write "ソレノイド" in half-width katakana, whose
 // voiced mark (ﾞ) is a glyph of its own. Drawn as the menu draws it, the
 // mark must come out as dark as the letters, not as a faint grey dot.
@@ -316,7 +365,8 @@ TEST_F(Typography, TheMenusDrawTheHalfWidthVoicedMarkAsDarkAsTheLetters)
     ASSERT_NE(tools, nullptr);
     bool withMark = false;
     for (const QAction* entry : tools->actions()) withMark = withMark || entry->text().contains(u'\uFF9E');
-    ASSERT_TRUE(withMark);
+    // Only the Japanese entries have the mark.
+    ASSERT_EQ(withMark, i18n::LanguageInUse() == i18n::SourceLanguage);
 
     const QFont font = tools->font();
     const QFontMetrics metrics(font);

@@ -127,7 +127,11 @@ void WriteProgramHelp(std::ostream& out)
            "whatever the locale. A value may be FROM:TO:STEP or a list separated by '"
         << char(ListSeparator)
         << "';\nthe command then prints a table (--format csv|tsv|json). --input FILE reads\n"
-           "one calculation per line of a CSV file whose header names the options.\n";
+           "one calculation per line of a CSV file whose header names the options.\n\n"
+           "The messages of the calculations (as the windows word them) are in the\n"
+           "user's language where Spirelo has it: LANGUAGE, LC_ALL, LC_MESSAGES and LANG\n"
+           "choose, Japanese otherwise; --lang ja|en before or after the command\n"
+           "overrides them. Options, help and numbers are the same in every language.\n";
 }
 
 void WriteCommandUsage(const Command& command, std::ostream& out)
@@ -183,6 +187,7 @@ void WriteCommandHelp(const Command& command, std::ostream& out)
     WriteOption(out, "--input FILE",
                 "one calculation per line of a CSV file (- for standard input) whose header names "
                 "options without --, e.g. diameter,length,turns");
+    WriteOption(out, "--lang LANGUAGE", "the language of the calculations' messages, ja or en");
     WriteOption(out, "--help, -h", "show this text");
     out << "\nNumbers take a full stop as the decimal separator in every locale. A value\n"
            "may be FROM:TO:STEP (inclusive) or a list separated by '"

@@ -38,7 +38,7 @@ with tempfile.TemporaryDirectory() as locales, tempfile.TemporaryDirectory() as 
     for locale in ("C.UTF-8", "de_DE.UTF-8", "ja_JP.UTF-8"):
         if locale != "C.UTF-8" and not os.path.exists(f"{locales}/{locale}/LC_NUMERIC"):
             sys.exit(f"localedef could not build {locale}")
-        environment = dict(os.environ, LOCPATH=locales, LC_ALL=locale)
+        environment = dict(os.environ, LOCPATH=locales, LC_ALL=locale, LANGUAGE="")
         for command, shown in examples:
             line = command.replace("spirelo-calc", str(calc))
             run = subprocess.run(line, shell=True, cwd=work, env=environment, capture_output=True, text=True)

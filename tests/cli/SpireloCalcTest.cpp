@@ -487,3 +487,96 @@ TEST(Help, DescribesEveryOptionOfEveryCommand)
 }
 
 }  // namespace
+
+namespace {
+
+// The user's language, as the environment says it, for one scope: LANG alone.
+class LanguageEnvironment {
+public:
+    explicit LanguageEnvironment(const char* lang) : lang_("LANG", lang) {}
+
+private:
+    EnvironmentScope language_{"LANGUAGE", nullptr};
+    EnvironmentScope all_{"LC_ALL", nullptr};
+    EnvironmentScope messages_{"LC_MESSAGES", nullptr};
+    EnvironmentScope lang_;
+};
+
+Args operator+(Args first, const Args& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+TEST(Languages, TheMessagesFollowTheUsersLanguageAndTheNumbersDoNot)
+{
+    const Args failing{"solenoid", "--diameter", "abc", "--length", "20", "--turns", "10"};
+    const Args table{"turns", "--inductance", "1:3:1", "--diameter", "20", "--length", "20,30", "--format", "json"};
+    const Args failedRow{"solenoid", "--diameter", "20", "--length", "20,0", "--turns", "10"};
+    const Args winding{"winding", "--former", "20", "--wire", "0.8", "--enamel", "grade1", "--turns", "2", "--frequency", "7"};
+    const std::string japanese = "spirelo-calc: solenoid: --diameter 'abc': " + InvalidInput + "\n";
+    const std::string english = "spirelo-calc: solenoid: --diameter 'abc': An input field holds something "
+                                "other than a valid number, or a field is empty.\n";
+    CalcRun tableInJapanese, windingInJapanese;
+    {
+        const LanguageEnvironment environment("ja_JP.UTF-8");
+        EXPECT_EQ(Calc(failing).err, japanese);
+        tableInJapanese = Calc(table);
+        windingInJapanese = Calc(winding);
+        EXPECT_EQ(Calc(Args{"--lang", "en"} + failing).err, english);
+    }
+    const LanguageEnvironment environment("en_US.UTF-8");
+    EXPECT_EQ(Calc(failing).err, english);
+    EXPECT_EQ(Calc(Args{"--lang=ja"} + failing).err, japanese);
+    EXPECT_EQ(Calc(failing + Args{"--lang", "ja"}).err, japanese);
+
+    // Every number is the same; a failed row's message is the language's.
+    const CalcRun tableInEnglish = Calc(table);
+    EXPECT_EQ(tableInEnglish.status, ExitSuccess);
+    EXPECT_EQ(tableInEnglish.out, tableInJapanese.out);
+    EXPECT_EQ(Calc(failedRow).out, "diameter_mm,length_mm,turns,inductance_uH\n20,20,10,1.35889175900372\n"
+                                   "20,0,10,Floating-point division by zero.\n");
+
+    // The winding command's warnings, and its columns, are those of the language.
+    const CalcRun windingInEnglish = Calc(winding);
+    EXPECT_NE(windingInEnglish.out.find("Fewer than 3 turns."), std::string::npos) << windingInEnglish.out;
+    EXPECT_EQ(windingInEnglish.out.substr(0, windingInEnglish.out.find('\n')),
+              windingInJapanese.out.substr(0, windingInJapanese.out.find('\n')));
+
+    // Help is English in every language, and names the option.
+    EXPECT_EQ(Calc({"--help"}).out, Calc({"--lang", "ja", "--help"}).out);
+    EXPECT_NE(Calc({"--help"}).out.find("--lang ja|en"), std::string::npos);
+    EXPECT_NE(Calc({"help", "solenoid"}).out.find("--lang LANGUAGE"), std::string::npos);
+}
+
+TEST(Languages, AnUnknownLanguageIsAUsageError)
+{
+    for (const Args& arguments : {Args{"--lang", "fr", "--help"}, Args{"solenoid", "--lang"},
+                                  Args{"--lang", "en", "--lang", "ja", "--version"}}) {
+        SCOPED_TRACE(Joined(arguments));
+        const CalcRun run = Calc(arguments);
+        EXPECT_EQ(run.status, ExitUsage);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with("spirelo-calc: --lang ")) << run.err;
+    }
+}
+
+// The program itself, in the user's environment.
+TEST(Languages, TheProgramSpeaksEnglishUnderAnEnglishLocale)
+{
+    const std::string arguments = "solenoid --diameter abc --length 20 --turns 10";
+    const ProcessRun english = RunProgram(arguments, "2>&1", "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8");
+    EXPECT_EQ(english.status, 1);
+    EXPECT_NE(english.out.find("An input field holds"), std::string::npos) << english.out;
+    for (const char* setting : {"LANGUAGE=en", "LANGUAGE=fr:en LANG=ja_JP.UTF-8"}) {
+        const ProcessRun run = RunProgram(arguments, "2>&1", std::string("env ") + setting);
+        EXPECT_NE(run.out.find("An input field holds"), std::string::npos) << setting << ": " << run.out;
+    }
+    for (const char* setting : {"LANG=C.UTF-8", "LANG=ja_JP.UTF-8", "LANG=de_DE.UTF-8"}) {
+        const ProcessRun run =
+            RunProgram(arguments, "2>&1", std::string("env -u LANGUAGE -u LC_ALL -u LC_MESSAGES ") + setting);
+        EXPECT_NE(run.out.find(InvalidInput), std::string::npos) << setting << ": " << run.out;
+    }
+}
+
+}  // namespace

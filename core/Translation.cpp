@@ -139,6 +139,12 @@ LanguageOption TakeLanguageOption(const std::vector<std::string>& arguments)
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         std::optional<std::string> value;
+        if (argument == "--") {
+            // What follows "--" is no option.
+            taken.otherArguments.insert(taken.otherArguments.end(), arguments.begin() + std::ptrdiff_t(i),
+                                        arguments.end());
+            break;
+        }
         if (argument == "--lang") {
             if (i + 1 == arguments.size()) {
                 taken.problem = "--lang needs a value";

@@ -75,7 +75,8 @@ std::u16string Arg(std::u16string_view text, std::u16string_view value);
 namespace i18n {
 
 // --lang CODE or --lang=CODE, given once anywhere among a program's
-// arguments, names the language for that run over the user's preference.
+// arguments before a "--", names the language for that run over the user's
+// preference.
 struct LanguageOption {
     std::optional<std::string_view> language;  // nothing when not given
     std::string problem;                        // why the option cannot be taken; empty when it can

@@ -73,6 +73,7 @@ TEST(Translation, TheLangOptionIsTakenOutOfTheArgumentsOrRefused)
         {{"--lang="}, std::nullopt, "--lang is ja or en", {}},
         {{"--lang", "en", "--lang", "en"}, std::nullopt, "--lang given twice", {}},
         {{"--language", "en"}, std::nullopt, "", {"--language", "en"}},
+        {{"--lang", "en", "--", "--lang", "fr"}, "en", "", {"--", "--lang", "fr"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));

@@ -25,7 +25,9 @@ if [ "${SPIRELO_STARTUP_ON_DISPLAY:-}" != 1 ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$rounds" "$@"
 fi
 
+# The program's own language, as a user with no language set sees it.
 export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 minimal=$build/bench/spirelo_minimal_window
 label="$minimal --label"
 programs=("$minimal" "$label" "$build/app/spirelo" "$@")

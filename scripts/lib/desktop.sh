@@ -3,8 +3,11 @@
 # polls instead of sleeping a fixed time, since the program and the window
 # manager answer asynchronously.
 
-# A locale every Debian machine has, whatever locales were generated.
+# A locale every Debian machine has, whatever locales were generated; with no
+# other language asked for, the program shows its own, Japanese (a script that
+# wants another passes --lang).
 export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 openbox >/dev/null 2>&1 &
 openbox_pid=$!
 app_pid=

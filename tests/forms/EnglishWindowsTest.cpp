@@ -191,7 +191,7 @@ TEST_F(EnglishWindows, TheMainWindowCalculatesAndReportsInEnglish)
     EXPECT_EQ(shown->caption, QStringLiteral("Spirelo"));
 }
 
-TEST_F(EnglishWindows, TheToolWindowCalculatesAndReportsInEnglish)
+TEST_F(EnglishWindows, TheToolWindowsCalculateAndReportInEnglish)
 {
     ToolForm->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(ToolForm));
@@ -204,6 +204,17 @@ TEST_F(EnglishWindows, TheToolWindowCalculatesAndReportsInEnglish)
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->text,
               QStringLiteral("An input field holds something other than a valid number, or a field is empty."));
+
+    ToolSquareForm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ToolSquareForm));
+    Enter(ToolSquareForm, {{"Inductance_0_Edit", "0.5037128"}, {"Side_0_Edit", "10"}, {"Length_0_Edit", "20"}});
+    EXPECT_FALSE(Press(ToolSquareForm, "Calc_0_Button"));
+    EXPECT_EQ(Shown(ToolSquareForm, "Turns_0_Edit"), QStringLiteral("9.99999983150701"));
+
+    Enter(ToolSquareForm, {{"Side_0_Edit", "ten"}});
+    const auto squareShown = Press(ToolSquareForm, "Calc_0_Button");
+    ASSERT_TRUE(squareShown);
+    EXPECT_EQ(squareShown->text, shown->text);
 }
 
 TEST_F(EnglishWindows, TheLCWindowCalculatesAndReportsInEnglish)

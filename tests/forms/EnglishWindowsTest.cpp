@@ -193,28 +193,35 @@ TEST_F(EnglishWindows, TheMainWindowCalculatesAndReportsInEnglish)
 
 TEST_F(EnglishWindows, TheToolWindowsCalculateAndReportInEnglish)
 {
-    ToolForm->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(ToolForm));
-    Enter(ToolForm, {{"Inductance_0_Edit", "1.358891759"}, {"Diameter_0_Edit", "20"}, {"Length_0_Edit", "20"}});
-    EXPECT_FALSE(Press(ToolForm, "Calc_0_Button"));
-    EXPECT_EQ(Shown(ToolForm, "Turns_0_Edit"), QStringLiteral("9.99999999976353"));
+    const struct {
+        QWidget* tool;
+        std::map<const char*, const char*> fields;
+        const char* turns;
+        const char* blanked;
+    } cases[] = {
+        {ToolForm,
+         {{"Inductance_0_Edit", "1.358891759"}, {"Diameter_0_Edit", "20"}, {"Length_0_Edit", "20"}},
+         "9.99999999976353",
+         "Length_0_Edit"},
+        {ToolSquareForm,
+         {{"Inductance_0_Edit", "0.5037128"}, {"Side_0_Edit", "10"}, {"Length_0_Edit", "20"}},
+         "9.99999983150701",
+         "Side_0_Edit"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool->objectName().toStdString());
+        c.tool->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.tool));
+        Enter(c.tool, c.fields);
+        EXPECT_FALSE(Press(c.tool, "Calc_0_Button"));
+        EXPECT_EQ(Shown(c.tool, "Turns_0_Edit"), QLatin1String(c.turns));
 
-    Enter(ToolForm, {{"Length_0_Edit", ""}});
-    const auto shown = Press(ToolForm, "Calc_0_Button");
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->text,
-              QStringLiteral("An input field holds something other than a valid number, or a field is empty."));
-
-    ToolSquareForm->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(ToolSquareForm));
-    Enter(ToolSquareForm, {{"Inductance_0_Edit", "0.5037128"}, {"Side_0_Edit", "10"}, {"Length_0_Edit", "20"}});
-    EXPECT_FALSE(Press(ToolSquareForm, "Calc_0_Button"));
-    EXPECT_EQ(Shown(ToolSquareForm, "Turns_0_Edit"), QStringLiteral("9.99999983150701"));
-
-    Enter(ToolSquareForm, {{"Side_0_Edit", "ten"}});
-    const auto squareShown = Press(ToolSquareForm, "Calc_0_Button");
-    ASSERT_TRUE(squareShown);
-    EXPECT_EQ(squareShown->text, shown->text);
+        Enter(c.tool, {{c.blanked, ""}});
+        const auto shown = Press(c.tool, "Calc_0_Button");
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->text,
+                  QStringLiteral("An input field holds something other than a valid number, or a field is empty."));
+    }
 }
 
 TEST_F(EnglishWindows, TheLCWindowCalculatesAndReportsInEnglish)

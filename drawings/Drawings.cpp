@@ -283,7 +283,7 @@ QPixmap SolenoidDiagram()
     const QString diameter = QCoreApplication::translate("Drawings", "直径");
     // Across, where the word is short enough for the room left of the line;
     // turned on its side along the line where it is not.
-    if (QFontMetricsF(painter.font()).horizontalAdvance(diameter) <= 2.0 * (diameterX - 4.0))
+    if (QFontMetricsF(painter.font()).horizontalAdvance(diameter) <= diameterX - 4.0)
         Label(painter, {(diameterX - 4.0) / 2.0 + 2.0, helix.axisY}, diameter);
     else
         VerticalLabel(painter, {diameterX - 12.0, helix.axisY}, diameter);

@@ -110,6 +110,28 @@ TEST_P(DiagramTest, KeepsItsContentInsideThePictureControl)
     EXPECT_EQ(census.inkedInside, census.inked);
 }
 
+// A label that runs off the picture leaves ink in its outermost pixels; the
+// drawing keeps a margin of three clear of ink. (This suite runs in every
+// language.)
+TEST_P(DiagramTest, CutsNoLabelAtItsEdges)
+{
+    const QImage image = GetParam().draw().toImage();
+    const auto inked = [&](int x, int y) { return qGray(image.pixel(x, y)) < 200; };
+    constexpr int margin = 3;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < margin; ++x) {
+            EXPECT_FALSE(inked(x, y)) << "left edge, " << x << ", " << y;
+            EXPECT_FALSE(inked(image.width() - 1 - x, y)) << "right edge, " << x << ", " << y;
+        }
+    }
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < margin; ++y) {
+            EXPECT_FALSE(inked(x, y)) << "top edge, " << x << ", " << y;
+            EXPECT_FALSE(inked(x, image.height() - 1 - y)) << "bottom edge, " << x << ", " << y;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Diagrams, DiagramTest,
     ::testing::Values(
         DiagramCase{"Solenoid", &SolenoidDiagram, {219, 150}, {195, 148}, false},

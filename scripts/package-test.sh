@@ -102,6 +102,12 @@ calculated=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/spirelo-calc sol
   --diameter 20 --length 20 --turns 10)
 [ "$calculated" = 1.35889175900372 ] || { echo "spirelo-calc printed '$calculated'"; exit 1; }
 echo "== /usr/bin/spirelo-calc calculated without a display"
+# The translations are built into the program: nothing else is installed for them.
+reported=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 /usr/bin/spirelo-calc solenoid \
+  --diameter x --length 20 --turns 10 2>&1 || true)
+[[ $reported == *"An input field holds something other than a valid number"* ]] ||
+  { echo "spirelo-calc under LANG=en_US.UTF-8 reported '$reported'"; exit 1; }
+echo "== /usr/bin/spirelo-calc reported in English under LANG=en_US.UTF-8"
 
 "${apt[@]}" install -y -q --no-install-recommends "$desktop_package"
 depends=$(dpkg-query -W -f='${Depends}' spirelo)

@@ -5,17 +5,17 @@
     <name>Drawings</name>
     <message>
         <location filename="../drawings/Drawings.cpp" line="+276"/>
-        <location line="+80"/>
+        <location line="+86"/>
         <source>巻き数</source>
         <translation>Turns</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-79"/>
         <source>直径</source>
         <translation>Diameter</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
         <location line="+80"/>
         <source>ピッチ</source>
         <translation>Pitch</translation>

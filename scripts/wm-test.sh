@@ -181,12 +181,13 @@ if wait_until box_shown; then
   pass "the message box stays above every window after a click into the main window"
   # Minimising the box minimises the program; its task-bar entry (the main
   # window's activation) brings the box back on top of every window.
-  # Openbox now and then drops an iconify request that comes right after the
-  # click into the main window; the request is sent again until the window
-  # manager acts on one, three times at most.
-  for _ in 1 2 3; do
+  # Openbox often ignores an iconify request for the box after the click into
+  # the main window (the box's state stays Normal; several in a row have been
+  # seen), and acts on a later one; the request is sent again, a second apart,
+  # until the window manager acts on one, twenty times at most.
+  for _ in $(seq 20); do
     xdotool windowminimize "$box"
-    for _ in $(seq 40); do is_hidden "$main" && break; sleep 0.05; done
+    for _ in $(seq 20); do is_hidden "$main" && break; sleep 0.05; done
     is_hidden "$main" && break
   done
   if is_hidden "$main"; then

@@ -68,15 +68,26 @@ bool DisplayAvailable(int argc, const char* const argv[])
     return ChosenPlatform(argc, argv) != Platform::None;
 }
 
-std::optional<std::string> UnreachableDisplay(int argc, const char* const argv[])
+void DisplayConnection::Close()
+{
+    if (connection_) xcb_disconnect(static_cast<xcb_connection_t*>(connection_));
+    connection_ = nullptr;
+}
+
+std::optional<std::string> UnreachableDisplay(int argc, const char* const argv[], DisplayConnection* keepOpen)
 {
     if (ChosenPlatform(argc, argv) != Platform::X11) return std::nullopt;
     const char* name = OptionValue(argc, argv, "display");
     if (name == nullptr) name = std::getenv("DISPLAY");
-    // A connection of its own, closed at once: Qt's comes later, inside
-    // the application object, where a failure can only abort.
+    // A connection of its own: Qt's comes later, inside the application
+    // object, where a failure can only abort.
     xcb_connection_t* const connection = xcb_connect(name, nullptr);
     const bool failed = xcb_connection_has_error(connection) != 0;
+    if (!failed && keepOpen) {
+        keepOpen->Close();
+        keepOpen->connection_ = connection;
+        return std::nullopt;
+    }
     xcb_disconnect(connection);
     if (!failed) return std::nullopt;
     return std::string(name ? name : "");

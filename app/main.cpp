@@ -34,7 +34,8 @@ int main(int argc, char* argv[])
         std::fputs("spirelo: no display found; set DISPLAY or run inside a desktop session\n", stderr);
         return EXIT_FAILURE;
     }
-    if (const std::optional<std::string> display = UnreachableDisplay(argc, argv)) {
+    DisplayConnection checked;
+    if (const std::optional<std::string> display = UnreachableDisplay(argc, argv, &checked)) {
         std::fprintf(stderr,
                      "spirelo: cannot open display '%s'; set DISPLAY to a running X server or "
                      "run inside a desktop session\n",
@@ -44,6 +45,8 @@ int main(int argc, char* argv[])
     // The message boxes of the start-up report need the application object,
     // so it is made first; the windows live until the process ends.
     SpireloApplication application(argc, argv);
+    // Qt has its own connection now.
+    checked.Close();
     UseLanguage(language.language.value_or(i18n::PreferredLanguage()));
     std::unique_ptr<TMainForm> mainWindow;
     return RunStartUp([&] {

@@ -2,6 +2,7 @@
 # number without a server and a name that is no display. Each time it must
 # name the display in one line and fail, instead of aborting inside Qt.
 #   cmake -DPROGRAM=path/to/spirelo -P UnreachableDisplay.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/Refusal.cmake)
 unset(ENV{WAYLAND_DISPLAY})
 unset(ENV{QT_QPA_PLATFORM})
 set(displays garbage)
@@ -11,17 +12,6 @@ if(NOT EXISTS /tmp/.X11-unix/X7399)
 endif()
 foreach(display IN LISTS displays)
   set(ENV{DISPLAY} ${display})
-  execute_process(
-    COMMAND ${PROGRAM}
-    RESULT_VARIABLE status
-    OUTPUT_VARIABLE output
-    ERROR_VARIABLE errors
-    TIMEOUT 20)
-  set(expected "spirelo: cannot open display '${display}'; set DISPLAY to a running X server or run inside a desktop session\n")
-  if(NOT status STREQUAL "1")
-    message(FATAL_ERROR "DISPLAY=${display}: exit status '${status}', expected 1\nstderr: '${errors}'")
-  endif()
-  if(NOT errors STREQUAL expected OR NOT output STREQUAL "")
-    message(FATAL_ERROR "DISPLAY=${display}: stderr: '${errors}'\nstdout: '${output}'")
-  endif()
+  expect_refusal("DISPLAY=${display}" EXACT
+    "spirelo: cannot open display '${display}'; set DISPLAY to a running X server or run inside a desktop session\n")
 endforeach()

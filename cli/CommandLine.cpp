@@ -118,6 +118,10 @@ std::optional<std::string> IncompleteValues(const Command& command, const std::v
     if (command.turnsOrPitch && isGiven("turns") == isGiven("pitch")) return std::string(text::TurnsOrPitch);
     for (const auto& [first, second] : command.alternatives)
         if (isGiven(first) == isGiven(second)) return text::EitherOr(first, second);
+    for (const auto& [first, second] : command.exclusive)
+        if (isGiven(first) && isGiven(second)) return text::NotBoth(first, second);
+    for (const auto& [first, second] : command.oneOrBoth)
+        if (!isGiven(first) && !isGiven(second)) return text::OneOrBoth(first, second);
     for (const ValueOption& value : command.values) {
         const bool alternative = command.turnsOrPitch && (value.name == "turns" || value.name == "pitch");
         if (!alternative && !value.optional && !isGiven(value.name)) return text::Missing(value.name);

@@ -82,11 +82,17 @@ struct Command {
     // Pairs of options of which exactly one is given (besides --turns and
     // --pitch of turnsOrPitch).
     std::vector<std::pair<std::string_view, std::string_view>> alternatives = {};
+    // Pairs of options of which at most one is given, and pairs of which at
+    // least one is.
+    std::vector<std::pair<std::string_view, std::string_view>> exclusive = {};
+    std::vector<std::pair<std::string_view, std::string_view>> oneOrBoth = {};
     // A result of several columns (the winding) instead of one: the columns
     // for the options given, and every field one calculation gives, by name
     // (the columns pick theirs). calculate is then unused.
     std::vector<std::string> (*resultColumns)(const std::vector<std::string_view>& given) = nullptr;
     std::vector<NamedField> (*calculateFields)(const Inputs&) = nullptr;
+    // What the help says of those columns, after their list.
+    std::string_view resultNotes = {};
 };
 
 std::span<const Command> Commands();

@@ -195,7 +195,7 @@ void WriteCommandHelp(const Command& command, std::ostream& out)
     if (command.resultColumns) {
         out << "\nThe result is a row of several columns: the given options (given_...),\nthen\n";
         std::string line;
-        const std::vector<std::string> columns = command.resultColumns({"frequency"});
+        const std::vector<std::string> columns = command.resultColumns({"frequency", "inductance"});
         for (std::size_t i = 0; i < columns.size(); ++i) {
             const std::string word = columns[i] + (i + 1 < columns.size() ? "," : ".");
             if (line.size() + 1 + word.size() > 79) {
@@ -204,10 +204,7 @@ void WriteCommandHelp(const Command& command, std::ostream& out)
             }
             line += (line.empty() ? "" : " ") + word;
         }
-        out << line << "\n"
-               "skin_depth_mm, ac_resistance_ohm and q come with --frequency only; warnings\n"
-               "is a list in JSON and one cell joined with \"; \" in CSV and TSV. One\n"
-               "calculation prints the header and its one row (CSV unless --format).\n";
+        out << line << "\n" << command.resultNotes;
     }
 }
 

@@ -168,11 +168,11 @@ public:
         }
         const Outcome outcome = Calculate(command_, inputs_);
         if (!outcome.ok) {
+            // The winding's sheet tells the field at fault itself, whether in
+            // reading or in the model's refusal.
+            if (command_.calculateFields) return {false, CommandLineMessage(outcome.text), outcome.field};
             const Slot* atFault = OptionAtFault(slots);
-            // The winding's texts (gauge names, grades) are read by the
-            // calculation alone, which tells the field it was reading.
-            const std::string_view told = command_.calculateFields ? outcome.field : std::string_view();
-            return {false, CommandLineMessage(outcome.text), atFault ? atFault->option->name : told};
+            return {false, CommandLineMessage(outcome.text), atFault ? atFault->option->name : std::string_view()};
         }
         for (const Slot& slot : slots)
             if (slot.check == Check::Zero && IsDimension(slot.option->reading))

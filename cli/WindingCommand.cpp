@@ -45,6 +45,8 @@ std::vector<NamedField> Calculate(const Inputs& in)
     std::vector<NamedField> fields;
     for (const sheet::WindingColumn& column : sheet::WindingColumns(answer))
         fields.push_back(Number(column.name, column.value));
+    const std::string mounting(sheet::MountingName(answer.mounting));
+    fields.push_back({"mounting", mounting, JsonText(mounting)});
     NamedField warnings{"warnings", {}, "["};
     for (const std::string& warning : sheet::WindingWarnings(answer)) {
         if (warnings.json.size() > 1) {
@@ -59,14 +61,17 @@ std::vector<NamedField> Calculate(const Inputs& in)
     return fields;
 }
 
-// The sheet's columns, those of a working frequency only when one is given,
-// then the warnings.
+// The sheet's columns: those of a working frequency only when one is given,
+// turns_real only when the turns are designed; then the mounting and the
+// warnings.
 std::vector<std::string> Columns(const std::vector<std::string_view>& given)
 {
-    sheet::WindingAnswer probe{};
-    probe.frequency = std::find(given.begin(), given.end(), "frequency") != given.end() ? 1 : 0;
+    const auto isGiven = [&](std::string_view name) { return std::find(given.begin(), given.end(), name) != given.end(); };
+    const sheet::WindingColumnSet set{isGiven("frequency"), isGiven("inductance") && !isGiven("turns")};
     std::vector<std::string> columns;
-    for (const sheet::WindingColumn& column : sheet::WindingColumns(probe)) columns.emplace_back(column.name);
+    for (const sheet::WindingColumn& column : sheet::WindingColumns(sheet::WindingAnswer{}, set))
+        columns.emplace_back(column.name);
+    columns.emplace_back("mounting");
     columns.emplace_back("warnings");
     return columns;
 }
@@ -79,25 +84,36 @@ Command WindingCommand()
 {
     Command command{
         .name = "winding",
-        .summary = "winding design of a round coil: turns or inductance, wire, resistance, Q and self-resonance",
+        .summary = "winding design of a round coil: turns, pitch or inductance, wire, resistance, Q and self-resonance",
         .values = {
             {"former", Reading::Millimetres, {}, false, "diameter of the round former, in millimetres"},
             {"wire", Reading::Text, {}, false,
              "bare wire diameter in millimetres, or a gauge name such as awg24 or swg24"},
             {"enamel", Reading::Text, {}, true,
-             "enamel by IEC 60317-0-1's maximum overall diameter: none, grade1, grade2 or grade3; "
-             "instead of --wire-outer"},
+             "enamel by IEC 60317-0-1's maximum overall diameter: none, grade1 (the default), grade2 or "
+             "grade3; not with --wire-outer"},
             {"wire-outer", Reading::Millimetres, {}, true,
-             "overall wire diameter over the enamel, in millimetres; instead of --enamel"},
-            {"turns", Reading::RealTurns, {}, true, "number of turns, a real number; instead of --inductance"},
+             "overall wire diameter over the enamel, in millimetres; not with --enamel"},
+            {"turns", Reading::RealTurns, {}, true,
+             "number of turns, a real number; with --inductance, the pitch is designed for it"},
             {"inductance", Reading::WithUnit, "inductance-unit", true,
-             "the inductance wanted, in the unit of --inductance-unit: the turns are designed for it "
-             "(the nearest whole-turn coil is shown); instead of --turns"},
+             "the inductance wanted, in the unit of --inductance-unit: without --turns the turns are "
+             "designed for it (the real solution and the nearest whole-turn coil are shown); with "
+             "--turns, the pitch"},
             {"pitch", Reading::Text, "mm", true,
-             "winding pitch in millimetres; 0 or not given: close-wound (the overall wire diameter)"},
+             "winding pitch in millimetres; 0 or not given: close-wound (the overall wire diameter); "
+             "not with both --turns and --inductance"},
             {"frequency", Reading::WithUnit, "frequency-unit", true,
-             "working frequency, in the unit of --frequency-unit, for the skin depth, AC resistance and Q"},
-            {"temperature", Reading::Text, "C", true, "copper temperature in degrees Celsius (default 20)"},
+             "working frequency, in the unit of --frequency-unit, for the skin depth, AC resistance, Q "
+             "and the apparent inductance"},
+            {"temperature", Reading::Text, "C", true,
+             "copper temperature in degrees Celsius, -100 to 200 (default 20)"},
+            {"mounting", Reading::Text, {}, true,
+             "free (both ends to the circuit, the default) or grounded (one end grounded): decides "
+             "which self-resonance self_resonance_MHz gives"},
+            {"former-permittivity", Reading::Text, {}, true,
+             "relative permittivity of the former, a number of at least 1 or air, ptfe, polyethylene, "
+             "polystyrene (default 1, air: a self-supporting coil)"},
         },
         .turnsOrPitch = false,
         .units = {{"inductance-unit", UnitKind::Inductance}, {"frequency-unit", UnitKind::Frequency}},
@@ -105,9 +121,24 @@ Command WindingCommand()
         .catching = reports::Catching::Handler,
         .exact = false,
         .calculate = Unused,
-        .alternatives = {{"enamel", "wire-outer"}, {"turns", "inductance"}},
+        .exclusive = {{"enamel", "wire-outer"}},
+        .oneOrBoth = {{"turns", "inductance"}},
         .resultColumns = Columns,
         .calculateFields = Calculate,
+        .resultNotes =
+            "The columns from skin_depth_mm to inductance_apparent_uH come with --frequency\n"
+            "only, turns_real with --inductance without --turns. ac_resistance_ohm and q\n"
+            "include the proximity effect of the neighbouring turns (Arnold 1951);\n"
+            "q_skin_only leaves it out (a bound no coil reaches), q_medhurst takes it\n"
+            "from Medhurst's 1947 factor (a cross-check, for wire many skin depths thick).\n"
+            "inductance_apparent_uH is L / (1 - (f/f0)^2) below the self-resonance f0.\n"
+            "self_capacitance_pF is Knight's (2016) with the former's permittivity,\n"
+            "self_capacitance_medhurst_pF Medhurst's; self_resonance_MHz is that of the\n"
+            "mounting: free (Knight's helical velocity factor) or grounded (Medhurst's\n"
+            "lumped estimate), both given as self_resonance_free_MHz and\n"
+            "self_resonance_grounded_MHz. warnings is a list in JSON and one cell joined\n"
+            "with \"; \" in CSV and TSV. One calculation prints the header and its one row\n"
+            "(CSV unless --format).\n",
     };
     return command;
 }

@@ -48,3 +48,11 @@ class EOverflow : public EMathError {
 public:
     EOverflow() : EMathError(FromUtf8(i18n::translate("Exceptions", "浮動小数点数のオーバーフロー"))) {}
 };
+
+// A value that is not 0 but too small for the double format. The arithmetic
+// itself never raises it; the readers of the winding design's fields do, so
+// that a positive value is never taken as 0.
+class EUnderflow : public EMathError {
+public:
+    EUnderflow() : EMathError(FromUtf8(i18n::translate("Exceptions", "浮動小数点数のアンダーフロー"))) {}
+};

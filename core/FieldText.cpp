@@ -50,7 +50,9 @@ Extended Real(std::u16string_view text) { return StrToFloat(text); }
 
 double WholeNumber(std::u16string_view text) { return StrToInt(text); }
 
-double Millimetres(std::u16string_view text) { return (Real(text) * millimetre).ToDouble(); }
+double FromMillimetres(Extended millimetres) { return (millimetres * millimetre).ToDouble(); }
+
+double Millimetres(std::u16string_view text) { return FromMillimetres(Real(text)); }
 
 double DiameterAsRadius(std::u16string_view text)
 {

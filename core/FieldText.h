@@ -37,6 +37,10 @@ Extended Real(std::u16string_view text);
 double WholeNumber(std::u16string_view text);
 // A length in millimetres, in metres.
 double Millimetres(std::u16string_view text);
+// Millimetres in metres, as a field's text becomes: a value the program takes
+// from its own tables in millimetres is then the same double as the same
+// number typed.
+double FromMillimetres(Extended millimetres);
 // A diameter in millimetres, as a radius in metres.
 double DiameterAsRadius(std::u16string_view text);
 // A value in the given entry of its unit list, in SI.

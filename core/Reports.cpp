@@ -116,6 +116,14 @@ std::string EitherOr(std::string_view first, std::string_view second)
 {
     return "give either " + Option(first) + " or " + Option(second);
 }
+std::string NotBoth(std::string_view first, std::string_view second)
+{
+    return "give " + Option(first) + " or " + Option(second) + ", not both";
+}
+std::string OneOrBoth(std::string_view first, std::string_view second)
+{
+    return "give " + Option(first) + ", " + Option(second) + " or both";
+}
 std::string UnitChoice(std::string_view option, std::string_view choices)
 {
     return Option(option) + " is " + std::string(choices);

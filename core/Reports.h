@@ -109,6 +109,10 @@ std::string GivenTwice(std::string_view option);
 std::string Missing(std::string_view option);
 // Neither or both of two options of which exactly one is given.
 std::string EitherOr(std::string_view first, std::string_view second);
+// Both of two options of which at most one is given.
+std::string NotBoth(std::string_view first, std::string_view second);
+// Neither of two options of which at least one is given.
+std::string OneOrBoth(std::string_view first, std::string_view second);
 inline constexpr std::string_view TurnsOrPitch = "give either --turns or --pitch";
 inline constexpr std::string_view ExactOnlyForSolenoid = "--exact is for the coil commands only";
 std::string UnitChoice(std::string_view option, std::string_view choices);

@@ -31,6 +31,39 @@ const struct {
 };
 constexpr int typedOverall = 4;
 
+// The former's materials and the name the sheet reads for each; the last
+// entry has the permittivity typed.
+const struct {
+    const char* text;
+    std::u16string_view field;
+} materials[] = {
+    {QT_TRANSLATE_NOOP("TWindingForm", "空気 (自立巻き)"), u"air"},
+    {QT_TRANSLATE_NOOP("TWindingForm", "PTFE"), u"ptfe"},
+    {QT_TRANSLATE_NOOP("TWindingForm", "ポリエチレン"), u"polyethylene"},
+    {QT_TRANSLATE_NOOP("TWindingForm", "ポリスチレン"), u"polystyrene"},
+    {QT_TRANSLATE_NOOP("TWindingForm", "比誘電率を入力"), u""},
+};
+constexpr int typedPermittivity = 4;
+
+const struct {
+    const char* text;
+    std::u16string_view field;
+} mountings[] = {
+    {QT_TRANSLATE_NOOP("TWindingForm", "両端を回路に接続"), u"free"},
+    {QT_TRANSLATE_NOOP("TWindingForm", "一端を接地"), u"grounded"},
+};
+
+template <class Entries>
+void Fill(QComboBox* list, const Entries& entries)
+{
+    for (const auto& entry : entries) list->addItem(TWindingForm::tr(entry.text));
+}
+
+// The lines the result shows at most (a design at a frequency), and the
+// width of its longest line, in wide characters.
+constexpr int resultLines = 26;
+constexpr int resultWidth = 36;
+
 }  // namespace
 
 TWindingForm::TWindingForm(QWidget* owner)
@@ -39,29 +72,41 @@ TWindingForm::TWindingForm(QWidget* owner)
     ui->setupUi(this);
     setFont(WindowFont());
 
-    for (const auto& enamel : enamels) ui->Enamel_ComboBox->addItem(tr(enamel.text));
+    Fill(ui->Enamel_ComboBox, enamels);
     ui->Enamel_ComboBox->setCurrentIndex(1);
     NameUnitList(ui->Enamel_ComboBox, tr("エナメルの種別"));
+    Fill(ui->FormerMaterial_ComboBox, materials);
+    NameUnitList(ui->FormerMaterial_ComboBox, tr("ボビンの材質"));
+    Fill(ui->Mounting_ComboBox, mountings);
+    NameUnitList(ui->Mounting_ComboBox, tr("コイルの取り付け方"));
     FillUnitList(ui->InductanceUnit_ComboBox, UnitKind::Inductance);
     FillUnitList(ui->FrequencyUnit_ComboBox, UnitKind::Frequency);
     ui->Temperature_Edit->setText(QStringLiteral("20"));
     // Read-only, and selectable by mouse and keyboard for copying.
-    ui->Result_PlainTextEdit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    ui->Result_PlainTextEdit->setTabChangesFocus(true);
-    ui->Result_PlainTextEdit->setFixedHeight(ui->Result_PlainTextEdit->fontMetrics().lineSpacing() * 17 +
-                                            2 * ui->Result_PlainTextEdit->frameWidth() + 8);
+    QPlainTextEdit* result = ui->Result_PlainTextEdit;
+    result->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    result->setTabChangesFocus(true);
+    result->setFixedHeight(result->fontMetrics().lineSpacing() * resultLines + 2 * result->frameWidth() + 8);
+    const int columnWidth = result->fontMetrics().horizontalAdvance(QString(resultWidth, QChar(0x6570))) +
+                            2 * result->frameWidth() + 8;
+    result->setFixedWidth(columnWidth);
     // Room for the warnings a coil can have at once, so that the window keeps its size.
-    ui->Warning_Label->setMinimumHeight(ui->Warning_Label->fontMetrics().lineSpacing() * 6);
+    ui->Warning_Label->setFixedWidth(columnWidth);
+    ui->Warning_Label->setMinimumHeight(ui->Warning_Label->fontMetrics().lineSpacing() * 9);
     ui->Warning_Label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Enamel_ComboBoxChange();
+    FormerMaterial_ComboBoxChange();
     RadioButtonsClick();
 
-    MakeSecondaryWindow(this, 420);
+    MakeSecondaryWindow(this, 420 + columnWidth);
 
     ConnectHandler(ui->Calc_Button, &QPushButton::clicked, this, &TWindingForm::Calc_ButtonClick);
     ConnectHandler(ui->Enamel_ComboBox, &QComboBox::currentIndexChanged, this,
                    &TWindingForm::Enamel_ComboBoxChange);
-    ConnectHandler(ui->Turns_RadioButton, &QRadioButton::toggled, this, &TWindingForm::RadioButtonsClick);
+    ConnectHandler(ui->FormerMaterial_ComboBox, &QComboBox::currentIndexChanged, this,
+                   &TWindingForm::FormerMaterial_ComboBoxChange);
+    for (QRadioButton* mode : {ui->Turns_RadioButton, ui->Inductance_RadioButton, ui->PitchDesign_RadioButton})
+        ConnectHandler(mode, &QRadioButton::toggled, this, &TWindingForm::RadioButtonsClick);
 }
 
 void TWindingForm::Enamel_ComboBoxChange()
@@ -69,18 +114,25 @@ void TWindingForm::Enamel_ComboBoxChange()
     ui->WireOuter_Edit->setEnabled(ui->Enamel_ComboBox->currentIndex() == typedOverall);
 }
 
+void TWindingForm::FormerMaterial_ComboBoxChange()
+{
+    ui->Permittivity_Edit->setEnabled(ui->FormerMaterial_ComboBox->currentIndex() == typedPermittivity);
+}
+
 void TWindingForm::RadioButtonsClick()
 {
     const bool turns = ui->Turns_RadioButton->isChecked();
-    ui->Turns_Edit->setEnabled(turns);
+    const bool pitchDesign = ui->PitchDesign_RadioButton->isChecked();
+    ui->Turns_Edit->setEnabled(turns || pitchDesign);
     ui->Inductance_Edit->setEnabled(!turns);
     ui->InductanceUnit_ComboBox->setEnabled(!turns);
+    ui->Pitch_Edit->setEnabled(!pitchDesign);
 }
+
+TWindingForm::~TWindingForm() = default;
 
 // The whole result is made before anything is shown, so a calculation that
 // fails leaves the last result and its warnings in view.
-TWindingForm::~TWindingForm() = default;
-
 void TWindingForm::Calc_ButtonClick()
 {
     RunCalculation(reports::Catching::Handler, [&] {
@@ -92,16 +144,22 @@ void TWindingForm::Calc_ButtonClick()
             SetField(fields, "wire-outer", ui->WireOuter_Edit);
         else
             fields.Set("enamel", std::u16string(enamels[enamel < 0 ? 1 : enamel].field));
-        if (ui->Turns_RadioButton->isChecked()) {
-            SetField(fields, "turns", ui->Turns_Edit);
-        } else {
+        if (!ui->Inductance_RadioButton->isChecked()) SetField(fields, "turns", ui->Turns_Edit);
+        if (!ui->Turns_RadioButton->isChecked()) {
             SetField(fields, "inductance", ui->Inductance_Edit);
             SetUnit(fields, "inductance-unit", ui->InductanceUnit_ComboBox);
         }
-        SetField(fields, "pitch", ui->Pitch_Edit);
+        if (!ui->PitchDesign_RadioButton->isChecked()) SetField(fields, "pitch", ui->Pitch_Edit);
         SetField(fields, "frequency", ui->Frequency_Edit);
         SetUnit(fields, "frequency-unit", ui->FrequencyUnit_ComboBox);
         SetField(fields, "temperature", ui->Temperature_Edit);
+        const int mounting = ui->Mounting_ComboBox->currentIndex();
+        fields.Set("mounting", std::u16string(mountings[mounting < 0 ? 0 : mounting].field));
+        const int material = ui->FormerMaterial_ComboBox->currentIndex();
+        if (material == typedPermittivity)
+            SetField(fields, "former-permittivity", ui->Permittivity_Edit);
+        else
+            fields.Set("former-permittivity", std::u16string(materials[material < 0 ? 0 : material].field));
 
         const sheet::WindingAnswer answer = sheet::Winding(fields);
         const QString block = QString::fromStdU16String(sheet::WindingBlock(answer));

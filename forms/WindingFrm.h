@@ -1,7 +1,9 @@
 #pragma once
-// The winding design window: a round former, a wire and a pitch, with the
-// turns or a wanted inductance, and at a working frequency; the coil's
-// figures in one block the user can select and copy, its warnings beneath.
+// The winding design window: a round former of some material, a wire and a
+// pitch, with the turns or a wanted inductance (or both, for the pitch), at a
+// working frequency and as the coil is mounted; inputs on the left, the
+// coil's figures on the right in one block the user can select and copy, its
+// warnings beneath.
 
 #include <memory>
 
@@ -22,6 +24,7 @@ public:
     // and leave the result shown before unchanged.
     void Calc_ButtonClick();
     void Enamel_ComboBoxChange();
+    void FormerMaterial_ComboBoxChange();
     void RadioButtonsClick();
 
 private:

@@ -51,6 +51,8 @@ public:
     // when the last reading succeeded (a failure after the readings, in the
     // model, names no field).
     std::string_view FailedField() const { return failedField_; }
+    // Names the field a refusal after the readings concerns (empty: none).
+    void Blame(std::string_view name) const { failedField_ = name; }
 
 private:
     template <class Read>

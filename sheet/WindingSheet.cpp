@@ -1,11 +1,15 @@
 #include "WindingSheet.h"
 
+#include <cctype>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 
+#include "FieldText.h"
 #include "NumberFormatting.h"
+#include "SelfResonance.h"
 #include "Translation.h"
 #include "Utf8.h"
 
@@ -15,22 +19,93 @@ namespace {
 
 bool Blank(std::u16string_view text) { return text.find_first_not_of(u' ') == text.npos; }
 
-// A bare diameter in metres: a gauge name, or millimetres by the field rule.
-double BareDiameter(std::u16string_view text)
+// The text in lower case, for names read without regard to case.
+std::string Lower(std::u16string_view text)
 {
-    const std::string narrow = ToUtf8(text);
-    if (const auto gauge = winding::ParseWireGauge(narrow)) return winding::GaugeDiameterMm(*gauge) * 1e-3;
-    return fieldtext::Millimetres(text);
+    std::string lower = ToUtf8(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+// A typed value taken into SI as `si`: a value that is not 0 but rounds to
+// 0 (or below the normal doubles) underflows; one beyond the doubles has
+// already overflowed (Extended::ToDouble).
+double NotUnderflowed(Extended typed, double si)
+{
+    if (typed.Value() != 0 && !(std::abs(si) >= DBL_MIN)) throw EUnderflow();
+    return si;
+}
+
+double Millimetres(const Fields& in, std::string_view name)
+{
+    return in.Rule(name, [](std::u16string_view text) {
+        const Extended typed = fieldtext::Real(text);
+        return NotUnderflowed(typed, fieldtext::FromMillimetres(typed));
+    });
+}
+
+double WithUnit(const Fields& in, std::string_view name, UnitKind kind, std::string_view unitName)
+{
+    const double factor = InputFactor(kind, in.Unit(unitName));
+    return in.Rule(name, [&](std::u16string_view text) {
+        const Extended typed = fieldtext::Real(text);
+        return NotUnderflowed(typed, (typed * factor).ToDouble());
+    });
+}
+
+// A bare diameter in metres: a gauge name, or millimetres by the field rule.
+double BareDiameter(const Fields& in)
+{
+    const std::string narrow = ToUtf8(in.Text("wire"));
+    if (const auto gauge = in.Rule("wire", [&](std::u16string_view) { return winding::ParseWireGauge(narrow); }))
+        return winding::GaugeDiameter(*gauge);
+    return Millimetres(in, "wire");
 }
 
 winding::EnamelGrade Grade(std::u16string_view text)
 {
-    if (text == u"none") return winding::EnamelGrade::None;
-    if (text == u"grade1") return winding::EnamelGrade::Grade1;
-    if (text == u"grade2") return winding::EnamelGrade::Grade2;
-    if (text == u"grade3") return winding::EnamelGrade::Grade3;
+    const std::string name = Lower(text);
+    if (name == "none") return winding::EnamelGrade::None;
+    if (name == "grade1" || Blank(text)) return winding::EnamelGrade::Grade1;
+    if (name == "grade2") return winding::EnamelGrade::Grade2;
+    if (name == "grade3") return winding::EnamelGrade::Grade3;
     throw winding::EWindingError(
         std::string(i18n::translate("WindingSheet", "エナメルの種別は none、grade1、grade2、grade3 のいずれかで指定してください。")));
+}
+
+winding::Mounting MountingOf(std::u16string_view text)
+{
+    const std::string name = Lower(text);
+    if (name == "free" || Blank(text)) return winding::Mounting::Free;
+    if (name == "grounded") return winding::Mounting::Grounded;
+    throw winding::EWindingError(
+        std::string(i18n::translate("WindingSheet", "取り付け方は free（両端を回路に接続）か grounded（一端を接地）で指定してください。")));
+}
+
+double Permittivity(std::u16string_view text)
+{
+    if (Blank(text)) return 1;
+    if (const auto material = winding::FindFormerMaterial(ToUtf8(text))) return material->permittivity;
+    return fieldtext::Real(text).ToDouble();
+}
+
+// The field of the quantity a refusal of the model concerns.
+std::string_view FieldOf(winding::WindingQuantity quantity, const Fields& in)
+{
+    using Q = winding::WindingQuantity;
+    switch (quantity) {
+    case Q::Former: return "former";
+    case Q::Wire: return "wire";
+    case Q::OverallDiameter: return in.Has("wire-outer") && !Blank(in.Text("wire-outer")) ? "wire-outer" : "enamel";
+    case Q::Pitch: return "pitch";
+    case Q::Turns: return "turns";
+    case Q::Inductance: return "inductance";
+    case Q::Frequency: return "frequency";
+    case Q::Temperature: return "temperature";
+    case Q::Permittivity: return "former-permittivity";
+    case Q::None: break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -38,63 +113,103 @@ winding::EnamelGrade Grade(std::u16string_view text)
 WindingAnswer Winding(const Fields& in)
 {
     winding::WindingInput input;
-    input.formerDiameter = in.Millimetres("former");
-    const double bare = in.Rule("wire", BareDiameter);
+    input.formerDiameter = Millimetres(in, "former");
+    const double bare = BareDiameter(in);
     if (in.Has("wire-outer") && !Blank(in.Text("wire-outer"))) {
-        const double outer = in.Millimetres("wire-outer");
-        input.wire = winding::MakeWireWithOverallDiameter(bare * 1e3, outer * 1e3);
+        const double outer = Millimetres(in, "wire-outer");
+        input.wire = in.Rule("wire-outer",
+                             [&](std::u16string_view) { return winding::MakeWireWithOverallDiameter(bare, outer); });
     } else {
         const winding::EnamelGrade grade = in.Rule("enamel", Grade);
-        input.wire = in.Rule("enamel", [&](std::u16string_view) { return winding::MakeWire(bare * 1e3, grade); });
+        input.wire = in.Rule("enamel", [&](std::u16string_view) { return winding::MakeWire(bare, grade); });
     }
+    const bool turnsGiven = in.Has("turns") && !Blank(in.Text("turns"));
+    const bool inductanceGiven = in.Has("inductance") && !Blank(in.Text("inductance"));
+    const WindingMode mode = !turnsGiven ? WindingMode::TurnsDesign
+                             : inductanceGiven ? WindingMode::PitchDesign
+                                               : WindingMode::Analysis;
     std::optional<double> wanted;
-    if (in.Has("turns") && !Blank(in.Text("turns")))
-        input.turns = in.Real("turns").ToDouble();
-    else
-        wanted = in.WithUnit("inductance", UnitKind::Inductance, "inductance-unit");
-    if (!Blank(in.Text("pitch"))) input.pitch = in.Millimetres("pitch");
+    const auto real = [](std::u16string_view text) { return fieldtext::Real(text).ToDouble(); };
+    if (turnsGiven) input.turns = in.Rule("turns", real);
+    if (mode != WindingMode::Analysis) wanted = WithUnit(in, "inductance", UnitKind::Inductance, "inductance-unit");
+    if (!Blank(in.Text("pitch"))) {
+        if (mode == WindingMode::PitchDesign)
+            in.Rule("pitch", [](std::u16string_view) -> int {
+                throw winding::EWindingError(std::string(i18n::translate(
+                    "WindingSheet", "巻数と目標のインダクタンスからピッチを求めるときは、ピッチを入力しないでください。")));
+            });
+        input.pitch = Millimetres(in, "pitch");
+    }
     if (!Blank(in.Text("frequency")))
-        input.frequency = in.WithUnit("frequency", UnitKind::Frequency, "frequency-unit");
-    if (!Blank(in.Text("temperature"))) input.temperature = in.Real("temperature").ToDouble();
+        input.frequency = WithUnit(in, "frequency", UnitKind::Frequency, "frequency-unit");
+    if (!Blank(in.Text("temperature"))) input.temperature = in.Rule("temperature", real);
+    input.mounting = in.Rule("mounting", MountingOf);
+    input.formerPermittivity = in.Rule("former-permittivity", Permittivity);
 
-    WindingAnswer answer{{}, input.wire.bareDiameter, input.wire.overallDiameter, {}, wanted,
-                         input.temperature, input.frequency};
-    if (wanted) {
-        winding::WindingDesign design = winding::DesignWinding(*wanted, input);
-        answer.exactTurns = design.exactTurns;
-        answer.coil = std::move(design.nearest);
-    } else {
-        answer.coil = winding::AnalyseWinding(input);
+    WindingAnswer answer{mode,    {},     input.wire.bareDiameter, input.wire.overallDiameter, {}, wanted,
+                         input.temperature, input.frequency, input.mounting, input.formerPermittivity};
+    try {
+        switch (mode) {
+        case WindingMode::TurnsDesign: {
+            winding::WindingDesign design = winding::DesignWinding(*wanted, input);
+            answer.exactTurns = design.exactTurns;
+            answer.coil = std::move(design.nearest);
+            break;
+        }
+        case WindingMode::PitchDesign: answer.coil = winding::DesignPitch(*wanted, input); break;
+        case WindingMode::Analysis: answer.coil = winding::AnalyseWinding(input); break;
+        }
+    } catch (const winding::EWindingError& refusal) {
+        in.Blame(FieldOf(refusal.Quantity(), in));
+        throw;
     }
     return answer;
 }
 
-std::vector<WindingColumn> WindingColumns(const WindingAnswer& a)
+WindingColumnSet ColumnSetOf(const WindingAnswer& answer)
+{
+    return {answer.frequency > 0, answer.mode == WindingMode::TurnsDesign};
+}
+
+std::vector<WindingColumn> WindingColumns(const WindingAnswer& a, WindingColumnSet set)
 {
     const winding::WindingResult& c = a.coil;
-    const double formerMm = (c.currentSheetDiameter - a.overallDiameter) * 1e3;
-    std::vector<WindingColumn> columns{
-        {"former_mm", formerMm},
-        {"wire_bare_mm", a.bareDiameter * 1e3},
-        {"wire_outer_mm", a.overallDiameter * 1e3},
-        {"pitch_mm", c.pitch * 1e3},
-        {"turns", c.turns},
-        {"mean_diameter_mm", c.currentSheetDiameter * 1e3},
-        {"length_mm", c.length * 1e3},
-        {"inductance_sheet_uH", c.currentSheetInductance * 1e6},
-        {"inductance_uH", c.inductance * 1e6},
-        {"rosa_correction_percent", c.correctionPercent},
-        {"wire_length_m", c.wireLength},
-        {"dc_resistance_ohm", c.dcResistance},
-    };
-    if (a.frequency > 0) {
-        columns.push_back({"skin_depth_mm", c.skinDepth * 1e3});
-        columns.push_back({"ac_resistance_ohm", c.acResistance});
-        columns.push_back({"q", c.qualityFactor});
+    std::vector<WindingColumn> columns;
+    columns.reserve(30);
+    const auto add = [&](std::string_view name, double value) { columns.push_back({name, value}); };
+    add("former_mm", c.formerDiameter * 1e3);
+    add("wire_bare_mm", a.bareDiameter * 1e3);
+    add("wire_outer_mm", a.overallDiameter * 1e3);
+    add("pitch_mm", c.pitch * 1e3);
+    add("turns", c.turns);
+    if (set.turnsDesign) add("turns_real", a.exactTurns.value_or(std::nan("")));
+    add("mean_diameter_mm", c.currentSheetDiameter * 1e3);
+    add("length_mm", c.length * 1e3);
+    add("inductance_sheet_uH", c.currentSheetInductance * 1e6);
+    add("inductance_uH", c.inductance * 1e6);
+    add("rosa_correction_percent", c.correctionPercent);
+    add("wire_length_m", c.wireLength);
+    add("dc_resistance_ohm", c.dcResistance);
+    if (set.frequency) {
+        add("skin_depth_mm", c.skinDepth * 1e3);
+        add("ac_resistance_ohm", c.acResistance);
+        add("q", c.qualityFactor);
+        add("q_skin_only", c.qualityFactorSkinOnly);
+        add("q_medhurst", c.qualityFactorMedhurst);
+        add("inductance_apparent_uH", c.apparentInductance * 1e6);
     }
-    columns.push_back({"self_capacitance_pF", c.selfCapacitance * 1e12});
-    columns.push_back({"self_resonance_MHz", c.selfResonance * 1e-6});
+    add("self_capacitance_pF", c.selfCapacitance * 1e12);
+    add("self_capacitance_medhurst_pF", c.selfCapacitanceMedhurst * 1e12);
+    add("self_resonance_MHz", c.selfResonance * 1e-6);
+    add("self_resonance_free_MHz", c.selfResonanceFree * 1e-6);
+    add("self_resonance_grounded_MHz", c.selfResonanceGrounded * 1e-6);
+    add("former_permittivity", a.formerPermittivity);
     return columns;
+}
+
+std::string_view MountingName(winding::Mounting mounting)
+{
+    return mounting == winding::Mounting::Grounded ? "grounded" : "free";
 }
 
 std::vector<std::string> WindingWarnings(const WindingAnswer& answer)
@@ -156,11 +271,29 @@ std::u16string WindingBlock(const WindingAnswer& a)
     out += u'\n';
     if (a.frequency > 0) {
         Line(out, i18n::translate("WindingSheet", "表皮深さ"), c.skinDepth * 1e3, u"mm");
-        Line(out, i18n::translate("WindingSheet", "交流抵抗 (表皮効果のみ)"), c.acResistance, u"Ω");
-        Line(out, i18n::translate("WindingSheet", "Q (上限)"), c.qualityFactor, {});
+        Line(out, i18n::translate("WindingSheet", "交流抵抗 (表皮効果と近接効果, Arnold)"), c.acResistance, u"Ω");
+        Line(out, i18n::translate("WindingSheet", "Q"), c.qualityFactor, {});
+        Line(out, i18n::translate("WindingSheet", "Q (Medhurst の係数による検算)"), c.qualityFactorMedhurst, {});
+        Line(out, i18n::translate("WindingSheet", "Q (表皮効果のみ, 届かない上限)"), c.qualityFactorSkinOnly, {});
+        Line(out, i18n::translate("WindingSheet", "見かけのインダクタンス (使用周波数で)"), c.apparentInductance * 1e6, u"μH");
     }
-    Line(out, i18n::translate("WindingSheet", "自己容量 (Medhurst)"), c.selfCapacitance * 1e12, u"pF");
-    Line(out, i18n::translate("WindingSheet", "自己共振周波数"), c.selfResonance * 1e-6, u"MHz");
+    Line(out, i18n::translate("WindingSheet", "自己容量 (Knight)"), c.selfCapacitance * 1e12, u"pF");
+    Line(out, i18n::translate("WindingSheet", "自己容量 (Medhurst)"), c.selfCapacitanceMedhurst * 1e12, u"pF");
+    // The mounting chosen first: its resonance is the one the warnings and the
+    // apparent inductance follow.
+    const auto free = [&] {
+        Line(out, i18n::translate("WindingSheet", "自己共振周波数 (両端を回路に接続, Knight)"), c.selfResonanceFree * 1e-6, u"MHz");
+    };
+    const auto grounded = [&] {
+        Line(out, i18n::translate("WindingSheet", "自己共振周波数 (一端を接地, Medhurst)"), c.selfResonanceGrounded * 1e-6, u"MHz");
+    };
+    if (a.mounting == winding::Mounting::Free) {
+        free();
+        grounded();
+    } else {
+        grounded();
+        free();
+    }
     if (!out.empty()) out.pop_back();
     return out;
 }

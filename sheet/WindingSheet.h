@@ -6,15 +6,24 @@
 // Fields (all texts, by name):
 //   "former"       former diameter, mm
 //   "wire"         bare wire diameter, mm, or a gauge name ("awg24", "swg24")
-//   "enamel"       none | grade1 | grade2 | grade3, or
+//   "enamel"       none | grade1 | grade2 | grade3 (any letter case; empty or
+//                  not set: grade1), or
 //   "wire-outer"   the overall diameter over the enamel, mm (read when set and
 //                  not empty; then "enamel" is not read)
-//   "turns"        turns (a real number), or, when empty or not set,
-//   "inductance"   the wanted inductance in the list "inductance-unit"
-//   "pitch"        mm; empty or 0 means close-wound
+//   "turns"        turns (a real number), and/or
+//   "inductance"   the wanted inductance in the list "inductance-unit": with
+//                  the turns, the pitch is designed for it; without, the turns
+//   "pitch"        mm; empty or 0 means close-wound; not read when the pitch
+//                  is designed
 //   "frequency"    in the list "frequency-unit"; empty means none
 //   "temperature"  °C; empty means 20 °C
-// They are read in this order, so the first bad field in it is the one named.
+//   "mounting"     free | grounded; empty or not set: free
+//   "former-permittivity"  the former's relative permittivity, or a material
+//                  (air, ptfe, polyethylene, polystyrene); empty: air
+// They are read in this order, so the first bad field in it is the one named;
+// a refusal of the model names the field of the quantity it concerns.
+// Lengths and values are taken into SI once, here; a positive value that the
+// double format cannot hold ends with the underflow or overflow fault.
 
 #include <optional>
 #include <string>
@@ -26,20 +35,29 @@
 
 namespace sheet {
 
+enum class WindingMode {
+    Analysis,     // the turns given
+    TurnsDesign,  // the turns for the wanted inductance
+    PitchDesign,  // the pitch for the wanted inductance with the turns given
+};
+
 struct WindingAnswer {
-    winding::WindingResult coil;           // the coil (the nearest whole-turn coil of a design)
-    double bareDiameter;                   // m
-    double overallDiameter;                // m
-    std::optional<double> exactTurns;      // a design's real solution
+    WindingMode mode;
+    winding::WindingResult coil;             // the coil (the nearest whole-turn coil of a turns design)
+    double bareDiameter;                     // m
+    double overallDiameter;                  // m
+    std::optional<double> exactTurns;        // a turns design's real solution
     std::optional<double> wantedInductance;  // H, a design's target
-    double temperature;                    // °C
-    double frequency;                      // Hz; 0 when none
+    double temperature;                      // °C
+    double frequency;                        // Hz; 0 when none
+    winding::Mounting mounting;
+    double formerPermittivity;
 };
 
 // Reads the fields and analyses the coil, or designs it for the inductance.
-// The field rules' errors (EConvertError), a field the rules refuse
-// (EWindingError: an unknown enamel grade or gauge) and the model's refusals
-// pass to the caller; Fields::FailedField names the field being read.
+// The field rules' errors (EConvertError, the fault kinds), a field the rules
+// refuse (EWindingError: an unknown enamel grade or gauge) and the model's
+// refusals pass to the caller; Fields::FailedField names the field at fault.
 WindingAnswer Winding(const Fields& in);
 
 // One output column: its name and its value (NaN when there is none).
@@ -48,16 +66,34 @@ struct WindingColumn {
     double value;
 };
 
+// What decides which columns a table has: whether a working frequency is
+// given and whether the turns are designed.
+struct WindingColumnSet {
+    bool frequency;
+    bool turnsDesign;
+};
+WindingColumnSet ColumnSetOf(const WindingAnswer& answer);
+
 // The numeric columns of spirelo-calc's table, in its order: former_mm …
-// dc_resistance_ohm, skin_depth_mm, ac_resistance_ohm, q (only with a
-// frequency), self_capacitance_pF, self_resonance_MHz.
-std::vector<WindingColumn> WindingColumns(const WindingAnswer& answer);
+// dc_resistance_ohm, those at a working frequency (skin_depth_mm,
+// ac_resistance_ohm, q, q_skin_only, q_medhurst, inductance_apparent_uH),
+// self_capacitance_pF … former_permittivity. NaN values where the answer has
+// none (an empty probe answer gives the names).
+std::vector<WindingColumn> WindingColumns(const WindingAnswer& answer, WindingColumnSet set);
+inline std::vector<WindingColumn> WindingColumns(const WindingAnswer& answer)
+{
+    return WindingColumns(answer, ColumnSetOf(answer));
+}
+
+// The mounting's name as the field takes it ("free", "grounded").
+std::string_view MountingName(winding::Mounting mounting);
 
 // The warnings' texts (UTF-8), in the model's order.
 std::vector<std::string> WindingWarnings(const WindingAnswer& answer);
 
-// The result as the lines a user copies (Japanese labels, numbers to five
-// significant digits with the program's decimal separator), warnings excluded.
+// The result as the lines a user copies (labels in the language in use,
+// numbers to five significant digits with the program's decimal separator),
+// warnings excluded.
 std::u16string WindingBlock(const WindingAnswer& answer);
 
 }  // namespace sheet

@@ -49,6 +49,11 @@
         <source>浮動小数点数のオーバーフロー</source>
         <translation>Floating-point overflow</translation>
     </message>
+    <message>
+        <location line="+8"/>
+        <source>浮動小数点数のアンダーフロー</source>
+        <translation>Floating point underflow</translation>
+    </message>
 </context>
 <context>
     <name>FieldRules</name>
@@ -486,11 +491,6 @@
     </message>
     <message>
         <location/>
-        <source>周波数</source>
-        <translation>Frequency</translation>
-    </message>
-    <message>
-        <location/>
         <source>使用周波数(&amp;F):</source>
         <translation>Operating &amp;frequency:</translation>
     </message>
@@ -560,14 +560,89 @@
         <translation>Type the overall diameter</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
+        <source>空気 (自立巻き)</source>
+        <translation>Air (self-supporting)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PTFE</source>
+        <translation>PTFE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ポリエチレン</source>
+        <translation>Polyethylene</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ポリスチレン</source>
+        <translation>Polystyrene</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>比誘電率を入力</source>
+        <translation>Type the permittivity</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>両端を回路に接続</source>
+        <translation>Both ends to the circuit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>一端を接地</source>
+        <translation>One end grounded</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>エナメルの種別</source>
         <translation>Enamel grade</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+2"/>
+        <source>ボビンの材質</source>
+        <translation>Former material</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>コイルの取り付け方</source>
+        <translation>How the coil is mounted</translation>
+    </message>
+    <message>
+        <location line="+88"/>
         <source>※ %1</source>
         <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../forms/WindingFrm.ui"/>
+        <source>材質(&amp;B):</source>
+        <translation>Ma&amp;terial:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>比誘電率(&amp;K):</source>
+        <translation>Permitti&amp;vity:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>ボビンの比誘電率</source>
+        <translation>Relative permittivity of the former</translation>
+    </message>
+    <message>
+        <location/>
+        <source>巻き数とインダクタンスからピッチを求める(&amp;G)</source>
+        <translation>Turns and inductance &amp;give the pitch</translation>
+    </message>
+    <message>
+        <location/>
+        <source>使用条件</source>
+        <translation>Conditions of use</translation>
+    </message>
+    <message>
+        <location/>
+        <source>取り付け(&amp;T):</source>
+        <translation>Mo&amp;unting:</translation>
     </message>
 </context>
 <context>
@@ -676,12 +751,12 @@
 <context>
     <name>Winding</name>
     <message>
-        <location filename="../coil/Winding.cpp" line="+158"/>
+        <location filename="../coil/Wire.cpp" line="+94"/>
         <source>AWG の番手は 0000 から 56 までです。</source>
         <translation>AWG gauges run from 0000 to 56.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>SWG の番手は 7/0 から 50 までです。</source>
         <translation>SWG gauges run from 7/0 to 50.</translation>
     </message>
@@ -691,31 +766,32 @@
         <translation>Cannot read the wire gauge &quot;%1&quot; (examples: awg24, awg0000, awg4/0, swg24, swg7/0).</translation>
     </message>
     <message>
-        <location line="+27"/>
-        <source>導体径 %1 mm のグレード %2 の仕上がり外径は、IEC 60317-0-1 の表のうちこのプログラムが持つ行にありません。仕上がり外径を入力してください。</source>
-        <translation>The overall diameter of a %1 mm wire in grade %2 is not in the rows of the IEC 60317-0-1 table that this program has. Type the overall diameter.</translation>
+        <location line="+23"/>
+        <source>エナメルの種別で仕上がり外径を求められるのは、導体径 0.01 mm から 13 mm までです。仕上がり外径を入力してください。</source>
+        <translation>An enamel grade gives the overall diameter for bare diameters from 0.01 mm to 13 mm only. Type the overall diameter.</translation>
     </message>
     <message>
+        <location filename="../coil/Winding.cpp" line="+90"/>
+        <location filename="../coil/Wire.cpp" line="+34"/>
         <location line="+7"/>
-        <location line="+6"/>
-        <location line="+95"/>
         <source>線の導体径は 0 より大きくしてください。</source>
         <translation>The bare wire diameter must be greater than 0.</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+96"/>
+        <location line="+2"/>
+        <location filename="../coil/Wire.cpp" line="+1"/>
         <source>線の仕上がり外径は導体径以上にしてください。</source>
         <translation>The overall wire diameter must be at least the bare diameter.</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location line="+99"/>
+        <location filename="../coil/RosaCorrection.cpp" line="+48"/>
+        <location filename="../coil/Winding.cpp" line="+109"/>
+        <location filename="../coil/WindingDesign.cpp" line="+88"/>
         <source>巻数は 1 以上にしてください。</source>
         <translation>The number of turns must be at least 1.</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location filename="../coil/Winding.cpp" line="-140"/>
         <source>巻数が 3 未満です。Rosa の丸線補正は多数巻きのコイル向けで、1〜2 回巻きでは目安にとどまります。</source>
         <translation>Fewer than 3 turns. Rosa&apos;s round-wire correction is meant for coils of many turns; for 1 or 2 turns it is only a guide.</translation>
     </message>
@@ -725,38 +801,49 @@
         <translation>The pitch is near half the coil diameter or more. Rosa&apos;s round-wire correction assumes a pitch much smaller than the coil diameter.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>長さ/直径が Medhurst の表の範囲 (0.1〜50) の外にあるため、自己容量と自己共振周波数は求めません。</source>
-        <translation>Length/diameter is outside Medhurst&apos;s table (0.1 to 50), so the self-capacitance and the self-resonant frequency are not given.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>長さ/直径が 2 を超えています。このようなコイルで測られる自己共振周波数は、集中定数による見積もりよりかなり高くなります。</source>
-        <translation>Length/diameter is above 2. The self-resonant frequency measured on such coils is well above the lumped estimate.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>使用周波数が見積もった自己共振周波数の 20 % 以内にあります。実効インダクタンスは計算値より大きくなります。</source>
-        <translation>The operating frequency is within 20 % of the estimated self-resonant frequency. The effective inductance is higher than calculated.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>使用周波数が見積もった自己共振周波数以上です。この周波数ではコイルはインダクタとして働きません。</source>
         <translation>The operating frequency is at or above the estimated self-resonant frequency. At this frequency the coil does not act as an inductor.</translation>
     </message>
     <message>
+        <location line="-4"/>
+        <source>長さ/直径が Medhurst の表の範囲 (0.1〜50) の外にあるため、Medhurst の自己容量と一端接地のときの自己共振周波数は求めません。</source>
+        <translation>Length/diameter is outside Medhurst&apos;s table (0.1 to 50), so neither Medhurst&apos;s self-capacitance nor the self-resonance of a grounded coil is given.</translation>
+    </message>
+    <message>
         <location line="+2"/>
-        <source>交流抵抗は単独の直線導体の表皮効果だけを含み、隣り合う巻線による近接効果を含みません。実際の交流抵抗はこれより大きく、Q はこれより小さくなります。</source>
-        <translation>The AC resistance includes only the skin effect of a single straight wire, not the proximity effect of neighbouring turns. The real AC resistance is higher and Q lower.</translation>
+        <source>使用周波数が自己共振周波数の 3 分の 1 を超えています。見かけのインダクタンスは L/(1 − (f/f₀)²) に増え、Q は計算値より下がります。</source>
+        <translation>The operating frequency is above a third of the self-resonance. The apparent inductance rises to L/(1 − (f/f₀)²), and Q falls below the figure given.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>線が表皮深さに比べて細く、Arnold の近接効果の表の範囲 (z ≥ 0.5) の外です。近接効果はごく小さいものとして扱います。</source>
+        <translation>The wire is thin for its skin depth, below Arnold&apos;s proximity-effect table (z ≥ 0.5); the proximity effect is taken as negligible.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>線の太さが表皮深さの 10 倍未満のため、Medhurst の抵抗係数（太い線の測定）による Q の検算は示しません。</source>
+        <translation>The wire is less than ten skin depths thick, so Medhurst&apos;s resistance factor (measured on thick wire) gives no cross-check of Q.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>線の仕上がり外径は、IEC 60317-0-1 の表の隣り合う行の間を補間した値です。</source>
+        <translation>The overall wire diameter is interpolated between neighbouring rows of the IEC 60317-0-1 table.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>線の仕上がり外径は、IEC 60317-0-1 の表の範囲の外へ外挿した値です。実際の線の外径を入力することをおすすめします。</source>
+        <translation>The overall wire diameter is extrapolated beyond the IEC 60317-0-1 table. Typing the real wire&apos;s overall diameter is advised.</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+42"/>
+        <location line="+114"/>
+        <location filename="../coil/WindingDesign.cpp" line="+1"/>
         <source>入力値が有限の数ではありません。</source>
         <translation>An input value is not a finite number.</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-113"/>
         <source>ボビンの直径は 0 より大きくしてください。</source>
         <translation>The former diameter must be greater than 0.</translation>
     </message>
@@ -772,29 +859,60 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>この温度では銅の抵抗率の一次式が成り立ちません。</source>
-        <translation>The linear formula for copper&apos;s resistivity does not hold at this temperature.</translation>
+        <source>銅の抵抗率を温度の一次式で求められるのは −100 °C から 200 °C までです。</source>
+        <translation>Copper&apos;s resistivity is taken as linear in temperature from −100 °C to 200 °C only.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+2"/>
+        <source>ボビンの比誘電率は 1 以上にしてください。</source>
+        <translation>The relative permittivity of the former must be at least 1.</translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <source>丸線補正が電流シートのインダクタンスを上回ります。線の太さに対してコイルの径が小さすぎます。</source>
+        <translation>The round-wire correction exceeds the current-sheet inductance: the coil&apos;s diameter is too small for the wire.</translation>
+    </message>
+    <message>
+        <location filename="../coil/WindingDesign.cpp" line="-64"/>
+        <location line="+62"/>
         <source>目標のインダクタンスは 0 より大きくしてください。</source>
         <translation>The wanted inductance must be greater than 0.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-44"/>
         <source>1 回巻きでも目標のインダクタンスを超えます。</source>
         <translation>Even one turn gives more than the wanted inductance.</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>この巻数では、密着巻きにしても目標のインダクタンスに届きません。巻数を増やしてください。</source>
+        <translation>Even close-wound, these turns do not reach the wanted inductance. Increase the turns.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>この巻数で目標のインダクタンスにするには、ピッチをコイルの径より大きくしなければなりません。巻数を減らしてください。</source>
+        <translation>With these turns the wanted inductance needs a pitch larger than the coil&apos;s diameter. Reduce the turns.</translation>
     </message>
 </context>
 <context>
     <name>WindingSheet</name>
     <message>
-        <location filename="../sheet/WindingSheet.cpp" line="+33"/>
+        <location filename="../sheet/WindingSheet.cpp" line="+73"/>
         <source>エナメルの種別は none、grade1、grade2、grade3 のいずれかで指定してください。</source>
         <translation>The enamel grade is one of none, grade1, grade2 and grade3.</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+9"/>
+        <source>取り付け方は free（両端を回路に接続）か grounded（一端を接地）で指定してください。</source>
+        <translation>Give the mounting as free (both ends to the circuit) or grounded (one end grounded).</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>巻数と目標のインダクタンスからピッチを求めるときは、ピッチを入力しないでください。</source>
+        <translation>Leave the pitch empty when the pitch is found from the turns and the wanted inductance.</translation>
+    </message>
+    <message>
+        <location line="+121"/>
         <source>巻数: %1 回</source>
         <translation>Turns: %1</translation>
     </message>
@@ -855,23 +973,48 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>交流抵抗 (表皮効果のみ)</source>
-        <translation>AC resistance (skin effect only)</translation>
+        <source>交流抵抗 (表皮効果と近接効果, Arnold)</source>
+        <translation>AC resistance (skin and proximity effect, Arnold)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Q (上限)</source>
-        <translation>Q (upper bound)</translation>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Q (Medhurst の係数による検算)</source>
+        <translation>Q (cross-check by Medhurst&apos;s factor)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Q (表皮効果のみ, 届かない上限)</source>
+        <translation>Q (skin effect only, a bound no coil reaches)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>見かけのインダクタンス (使用周波数で)</source>
+        <translation>Apparent inductance (at the operating frequency)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>自己容量 (Medhurst)</source>
-        <translation>Self-capacitance (Medhurst)</translation>
+        <source>自己容量 (Knight)</source>
+        <translation>Self-capacitance (Knight)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>自己共振周波数</source>
-        <translation>Self-resonant frequency</translation>
+        <location line="+5"/>
+        <source>自己共振周波数 (両端を回路に接続, Knight)</source>
+        <translation>Self-resonance (both ends to the circuit, Knight)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>自己共振周波数 (一端を接地, Medhurst)</source>
+        <translation>Self-resonance (one end grounded, Medhurst)</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>自己容量 (Medhurst)</source>
+        <translation>Self-capacitance (Medhurst)</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,9 @@
 // spirelo-calc winding: one calculation as a table of one row, tables of
-// several result columns in every format, the warnings as a list, and the
-// usage that takes exactly one of two alternatives. Expected values: the
-// worked example of docs/winding-methods.md (tools/winding_reference.py).
+// several result columns in every format, the warnings as a list, the
+// designs of the turns and of the pitch, and the usage of its alternatives.
+// Expected values: the worked example of docs/winding-methods.md
+// (tools/winding_reference.py) for what does not depend on the proximity
+// effect or Knight's method, which have tests of their own in tests/coil.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -61,11 +63,79 @@ TEST(WindingCommand, OneCalculationIsATableOfOneRow)
     EXPECT_NEAR(std::stod(row.at("wire_length_m")), 1.9006, 1e-4);
     EXPECT_NEAR(std::stod(row.at("dc_resistance_ohm")), 0.06519, 1e-5);
     EXPECT_NEAR(std::stod(row.at("skin_depth_mm")), 0.02498, 1e-5);
-    EXPECT_NEAR(std::stod(row.at("ac_resistance_ohm")), 0.5387, 1e-4);
-    EXPECT_NEAR(std::stod(row.at("q")), 834, 0.5);
-    EXPECT_NEAR(std::stod(row.at("self_capacitance_pF")), 0.968, 1e-3);
-    EXPECT_NEAR(std::stod(row.at("self_resonance_MHz")), 50.6, 0.05);
-    EXPECT_NE(row.at("warnings").find("近接効果"), std::string::npos);
+    EXPECT_NEAR(std::stod(row.at("q_skin_only")), 834, 0.5);
+    EXPECT_NEAR(std::stod(row.at("self_capacitance_medhurst_pF")), 0.968, 1e-3);
+    EXPECT_NEAR(std::stod(row.at("self_resonance_grounded_MHz")), 50.6, 0.05);
+    EXPECT_NEAR(std::stod(row.at("turns_real")), 28.526, 1e-3);
+    EXPECT_EQ(row.at("mounting"), "free");
+    EXPECT_EQ(row.at("former_permittivity"), "1");
+    EXPECT_EQ(row.at("self_resonance_MHz"), row.at("self_resonance_free_MHz"));
+    // Q with the proximity effect of close winding: far below the bound.
+    EXPECT_LT(std::stod(row.at("q")), 834 / 2.0);
+    EXPECT_GT(std::stod(row.at("inductance_apparent_uH")), std::stod(row.at("inductance_uH")));
+
+    // Grounded, on a PTFE former: the grounded coil's resonance is the one shown.
+    Args grounded = worked;
+    grounded.insert(grounded.end(), {"--mounting", "grounded", "--former-permittivity", "PTFE"});
+    const auto other = Rows(Calc(grounded).out, ',');
+    ASSERT_EQ(other.size(), 1u);
+    EXPECT_EQ(other[0].at("mounting"), "grounded");
+    EXPECT_EQ(other[0].at("former_permittivity"), "2.1");
+    EXPECT_EQ(other[0].at("self_resonance_MHz"), other[0].at("self_resonance_grounded_MHz"));
+    EXPECT_GT(std::stod(row.at("self_resonance_free_MHz")), std::stod(other[0].at("self_resonance_free_MHz")));
+}
+
+// Without --enamel the wire is of grade 1, as in the window; with --turns and
+// --inductance the pitch is designed for the inductance.
+TEST(WindingCommand, DefaultsToGradeOneAndDesignsThePitchForWholeTurns)
+{
+    const CalcRun run = Calc({"winding", "--former", "20", "--wire", "awg24", "--turns", "30"});
+    ASSERT_EQ(run.status, ExitSuccess) << run.err;
+    const auto rows = Rows(run.out, ',');
+    EXPECT_GT(std::stod(rows.at(0).at("wire_outer_mm")), std::stod(rows.at(0).at("wire_bare_mm")));
+    EXPECT_NE(rows.at(0).at("warnings").find("補間"), std::string::npos);
+
+    const CalcRun pitch = Calc({"winding", "--former", "20", "--wire", "0.8", "--turns", "20", "--inductance", "5"});
+    ASSERT_EQ(pitch.status, ExitSuccess) << pitch.err;
+    const auto designed = Rows(pitch.out, ',');
+    EXPECT_NEAR(std::stod(designed.at(0).at("inductance_uH")), 5, 1e-9);
+    EXPECT_EQ(designed.at(0).at("turns"), "20");
+    EXPECT_GT(std::stod(designed.at(0).at("pitch_mm")), 0.855);
+    EXPECT_EQ(designed.at(0).count("turns_real"), 0u);
+
+    const CalcRun tooFew = Calc({"winding", "--former", "20", "--wire", "0.8", "--turns", "5", "--inductance", "50"});
+    EXPECT_EQ(tooFew.status, ExitCalculationFailed);
+    EXPECT_EQ(tooFew.err.rfind("spirelo-calc: winding: --turns '5': ", 0), 0u) << tooFew.err;
+}
+
+// The option named is the one the calculation failed on, never a guess
+// from the other values; absurd values end as failures with the fault's message.
+TEST(WindingCommand, FailuresNameTheOptionAtFault)
+{
+    const struct {
+        Args arguments;
+        const char* start;
+    } cases[] = {
+        {{"--turns", "0.5", "--frequency", "0"}, "spirelo-calc: winding: --turns '0.5': "},
+        {{"--turns", "5", "--pitch", "0.5"}, "spirelo-calc: winding: --pitch '0.5': "},
+        {{"--inductance", "1e309"}, "spirelo-calc: winding: "},
+        {{"--turns", "10", "--pitch", "1e309"}, "spirelo-calc: winding: "},
+        {{"--turns", "10", "--temperature", "1e6"}, "spirelo-calc: winding: --temperature '1e6': "},
+    };
+    for (const auto& c : cases) {
+        Args arguments{"winding", "--former", "20", "--wire", "0.8"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        SCOPED_TRACE(Joined(arguments));
+        const CalcRun run = Calc(arguments);
+        EXPECT_EQ(run.status, ExitCalculationFailed);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind(c.start, 0), 0u) << run.err;
+    }
+    const CalcRun overflow = Calc({"winding", "--former", "20", "--wire", "0.8", "--inductance", "1e309", "--format", "json"});
+    EXPECT_NE(overflow.out.find("\"ok\": false"), std::string::npos) << overflow.out;
+    const CalcRun underflow = Calc({"winding", "--former", "4.9e-324", "--wire", "0.8", "--turns", "10"});
+    EXPECT_EQ(underflow.status, ExitCalculationFailed);
+    EXPECT_EQ(underflow.err.rfind("spirelo-calc: winding: --former '4.9e-324': ", 0), 0u) << underflow.err;
 }
 
 TEST(WindingCommand, TablesCarryEveryColumnAndTheWarningsAsAList)
@@ -80,24 +150,24 @@ TEST(WindingCommand, TablesCarryEveryColumnAndTheWarningsAsAList)
     EXPECT_EQ(rows[0].at("given_wire"), "awg24");
     EXPECT_EQ(rows[2].at("given_wire"), "swg24");
     EXPECT_EQ(rows[1].at("turns"), "3");
-    // Two turns: few turns for Rosa's correction, and (l/D below 0.1) no self-capacitance.
+    // Two turns: few turns for Rosa's correction, and (l/D below 0.1) no Medhurst capacitance.
     EXPECT_NE(rows[0].at("warnings").find("; "), std::string::npos) << rows[0].at("warnings");
-    EXPECT_EQ(rows[0].at("self_capacitance_pF"), "");
+    EXPECT_EQ(rows[0].at("self_capacitance_medhurst_pF"), "");
 
     const CalcRun json = Calc({"winding", "--former", "20", "--wire", "0.8", "--enamel", "grade1", "--turns",
                                "2,x", "--frequency", "7", "--frequency-unit", "MHz", "--format", "json"});
     EXPECT_EQ(json.status, ExitCalculationFailed);
     EXPECT_NE(json.out.find("\"wire_outer_mm\": 0.855, "), std::string::npos) << json.out;
-    EXPECT_NE(json.out.find("\"self_capacitance_pF\": null, "), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"self_capacitance_medhurst_pF\": null, "), std::string::npos) << json.out;
     EXPECT_NE(json.out.find("\"warnings\": [\""), std::string::npos) << json.out;
-    EXPECT_NE(json.out.find("\"q\": null, \"self_capacitance_pF\": null, \"self_resonance_MHz\": null, "
+    EXPECT_NE(json.out.find("\"former_permittivity\": null, \"mounting\": null, "
                             "\"warnings\": null, \"ok\": false, \"error\": "),
               std::string::npos)
         << json.out;
     EXPECT_NE(json.out.find("\"option\": \"turns\"}"), std::string::npos) << json.out;
 }
 
-TEST(WindingCommand, FailuresNameTheOptionAndUsageTakesOneOfEachPair)
+TEST(WindingCommand, FailuresNameTheOptionAndUsageTakesItsAlternatives)
 {
     const CalcRun overlap = Calc({"winding", "--former", "20", "--wire", "0.8", "--enamel", "none", "--turns",
                                   "5", "--pitch", "0.5"});
@@ -109,10 +179,8 @@ TEST(WindingCommand, FailuresNameTheOptionAndUsageTakesOneOfEachPair)
     EXPECT_EQ(gauge.err.rfind("spirelo-calc: winding: --wire 'awg99': ", 0), 0u) << gauge.err;
 
     const std::vector<Args> mistakes{
-        {"winding", "--former", "20", "--wire", "0.8", "--turns", "5"},
         {"winding", "--former", "20", "--wire", "0.8", "--enamel", "none", "--wire-outer", "0.9", "--turns", "5"},
         {"winding", "--former", "20", "--wire", "0.8", "--enamel", "none"},
-        {"winding", "--former", "20", "--wire", "0.8", "--enamel", "none", "--turns", "5", "--inductance", "1"},
         {"winding", "--wire", "0.8", "--enamel", "none", "--turns", "5"},
     };
     for (const Args& arguments : mistakes) {

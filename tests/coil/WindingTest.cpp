@@ -13,8 +13,11 @@
 // - R. G. Medhurst, "H.F. resistance and self-capacitance of single-layer
 //   solenoids", Wireless Engineer 24 (1947), pp. 35–43 and 80–92: C = H·D, H
 //   in pF per cm of diameter, tabulated against l/D (read as quoted by
-//   M. S. Rzeszotarski, Tesla Coil Mailing List, November 1997; the paper
-//   itself could not be read, nor its stated accuracy).
+//   M. S. Rzeszotarski, Tesla Coil Mailing List, November 1997); the grounded
+//   coil's self-resonance 1/(2π√(L·C)) with it. The proximity factors
+//   (Arnold 1951, Medhurst 1947) and Knight's (2016) self-capacitance and
+//   free-coil resonance have tests of their own (ProximityTest.cpp,
+//   SelfResonanceTest.cpp); here they are checked as the coil uses them.
 // References by tools/winding_reference.py (mpmath, 40 digits).
 #include <gtest/gtest.h>
 
@@ -42,7 +45,7 @@ WindingInput Coil(double formerMm, double wireMm, double pitchMm, double turns, 
 {
     WindingInput input;
     input.formerDiameter = formerMm * 1e-3;
-    input.wire = MakeWire(wireMm, EnamelGrade::None);
+    input.wire = MakeWire(wireMm * 1e-3, EnamelGrade::None);
     input.pitch = pitchMm * 1e-3;
     input.turns = turns;
     input.frequency = frequency;
@@ -116,7 +119,7 @@ TEST(RosaCorrection, BringsTheCurrentSheetToMaxwellsSumOverCircularFilaments)
 TEST(WindingGeometry, FollowsTheStatedConventions)
 {
     WindingInput input = Coil(20, 0.8, 0, 10);
-    input.wire = MakeWireWithOverallDiameter(0.8, 0.86);
+    input.wire = MakeWireWithOverallDiameter(0.8e-3, 0.86e-3);
     const WindingResult r = AnalyseWinding(input);
     EXPECT_DOUBLE_EQ(r.pitch, 0.86e-3);                    // close-wound: the overall diameter
     EXPECT_DOUBLE_EQ(r.currentSheetDiameter, 20.86e-3);    // former + overall diameter
@@ -140,9 +143,20 @@ TEST(WindingGeometry, RefusesWhatCannotBeWound)
         SCOPED_TRACE(c.message);
         EXPECT_NE(MessageOf([&] { AnalyseWinding(c.input); }).find(c.message), std::string::npos);
     }
-    WindingInput cold = Coil(20, 0.8, 0, 10);
-    cold.temperature = -250;
-    EXPECT_NE(MessageOf([&] { AnalyseWinding(cold); }), "");
+    // Copper's linear resistivity is taken from −100 °C to 200 °C.
+    for (const double temperature : {-100.5, 200.5, 1e6}) {
+        WindingInput input = Coil(20, 0.8, 0, 10);
+        input.temperature = temperature;
+        EXPECT_NE(MessageOf([&] { AnalyseWinding(input); }).find("−100 °C から 200 °C"), std::string::npos);
+    }
+    for (const double temperature : {-100.0, 200.0}) {
+        WindingInput input = Coil(20, 0.8, 0, 10);
+        input.temperature = temperature;
+        EXPECT_EQ(MessageOf([&] { AnalyseWinding(input); }), "");
+    }
+    WindingInput below = Coil(20, 0.8, 0, 10);
+    below.formerPermittivity = 0.9;
+    EXPECT_NE(MessageOf([&] { AnalyseWinding(below); }).find("比誘電率"), std::string::npos);
     for (const double bad : {std::nan(""), HUGE_VAL}) {
         EXPECT_NE(MessageOf([&] { AnalyseWinding(Coil(20, 0.8, bad, 10)); }), "");
         EXPECT_NE(MessageOf([&] { AnalyseWinding(Coil(20, 0.8, 0, bad)); }), "");
@@ -162,6 +176,11 @@ TEST(SelfCapacitance, MedhurstsHAtAndBetweenHisPoints)
 
 TEST(WindingWarnings, SayWhereAMethodLeavesItsIntent)
 {
+    const auto graded = [](double bareMm, EnamelGrade grade) {
+        WindingInput input = Coil(20, bareMm, 0, 10, 7e6);
+        input.wire = MakeWire(bareMm * 1e-3, grade);
+        return input;
+    };
     const struct {
         WindingInput input;
         WindingWarning warning;
@@ -171,44 +190,89 @@ TEST(WindingWarnings, SayWhereAMethodLeavesItsIntent)
         {Coil(20, 0.8, 0, 3), WindingWarning::FewTurns, false},
         {Coil(20, 0.8, 9, 5), WindingWarning::WidePitch, true},
         {Coil(20, 0.8, 2, 5), WindingWarning::WidePitch, false},
-        {Coil(20, 0.8, 0, 60), WindingWarning::LongCoilResonance, true},
-        {Coil(20, 0.8, 0, 40), WindingWarning::LongCoilResonance, false},
         {Coil(100, 0.8, 0, 5), WindingWarning::CapacitanceOutOfTable, true},
-        {Coil(20, 0.8, 0, 10, 1e6), WindingWarning::ProximityNotIncluded, true},
-        {Coil(20, 0.8, 0, 10), WindingWarning::ProximityNotIncluded, false},
+        {Coil(20, 0.8, 0, 10), WindingWarning::CapacitanceOutOfTable, false},
+        // 0.8 mm: z = d/(√2 δ) is 0.27 at 1 kHz and 0.85 at 10 kHz.
+        {Coil(20, 0.8, 0, 10, 1e3), WindingWarning::ProximityBelowTable, true},
+        {Coil(20, 0.8, 0, 10, 1e4), WindingWarning::ProximityBelowTable, false},
+        // d/δ is 3.8 at 100 kHz and 12 at 1 MHz.
+        {Coil(20, 0.8, 0, 10, 1e5), WindingWarning::MedhurstResistanceThinWire, true},
+        {Coil(20, 0.8, 0, 10, 1e6), WindingWarning::MedhurstResistanceThinWire, false},
+        {graded(0.81, EnamelGrade::Grade1), WindingWarning::OverallDiameterInterpolated, true},
+        {graded(0.8, EnamelGrade::Grade1), WindingWarning::OverallDiameterInterpolated, false},
+        {graded(3, EnamelGrade::Grade1), WindingWarning::OverallDiameterExtrapolated, true},
+        {graded(2.5, EnamelGrade::Grade1), WindingWarning::OverallDiameterExtrapolated, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(WarningText(c.warning));
         EXPECT_EQ(Has(AnalyseWinding(c.input), c.warning), c.expected);
     }
+    // Outside Medhurst's table the free coil still has Knight's figures.
     const WindingResult outside = AnalyseWinding(Coil(100, 0.8, 0, 5));
-    EXPECT_TRUE(std::isnan(outside.selfCapacitance));
-    EXPECT_TRUE(std::isnan(outside.selfResonance));
+    EXPECT_TRUE(std::isnan(outside.selfCapacitanceMedhurst));
+    EXPECT_TRUE(std::isnan(outside.selfResonanceGrounded));
+    EXPECT_GT(outside.selfCapacitance, 0);
+    EXPECT_EQ(outside.selfResonance, outside.selfResonanceFree);
 }
 
 TEST(WindingWarnings, TheWorkingFrequencyAgainstTheSelfResonance)
 {
-    const double resonance = AnalyseWinding(Coil(20, 0.8, 0, 20)).selfResonance;
-    const struct {
-        double fraction;
-        bool near, above;
-    } cases[] = {{0.79, false, false}, {0.81, true, false}, {0.99, true, false}, {1.0, false, true}, {3, false, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.fraction);
-        const WindingResult r = AnalyseWinding(Coil(20, 0.8, 0, 20, c.fraction * resonance));
-        EXPECT_EQ(Has(r, WindingWarning::NearSelfResonance), c.near);
-        EXPECT_EQ(Has(r, WindingWarning::AboveSelfResonance), c.above);
+    for (const Mounting mounting : {Mounting::Free, Mounting::Grounded}) {
+        WindingInput input = Coil(20, 0.8, 0, 20);
+        input.mounting = mounting;
+        const WindingResult dc = AnalyseWinding(input);
+        const double resonance = dc.selfResonance;
+        EXPECT_EQ(resonance, mounting == Mounting::Free ? dc.selfResonanceFree : dc.selfResonanceGrounded);
+        const struct {
+            double fraction;
+            bool near, above;
+        } cases[] = {{0.32, false, false}, {0.34, true, false}, {0.99, true, false}, {1.0, false, true}, {3, false, true}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.fraction);
+            input.frequency = c.fraction * resonance;
+            const WindingResult r = AnalyseWinding(input);
+            EXPECT_EQ(Has(r, WindingWarning::NearSelfResonance), c.near);
+            EXPECT_EQ(Has(r, WindingWarning::AboveSelfResonance), c.above);
+            // L / (1 − (f/f0)²) below the self-resonance, none at or above it.
+            if (c.above)
+                EXPECT_TRUE(std::isnan(r.apparentInductance));
+            else
+                EXPECT_NEAR(r.apparentInductance, r.inductance / (1 - c.fraction * c.fraction), 1e-12 * r.inductance);
+        }
     }
 }
 
-// 10 µH on a 20 mm former, 0.8 mm copper close-wound at 7 MHz and 20 °C. The
-// grade-1 overall diameter of 0.8 mm is not among the rows of IEC 60317-0-1
-// the program holds, so the overall diameter, 0.86 mm, is typed.
+// Knight's free-coil resonance lies above the lumped estimate of a grounded
+// coil, the more so the longer the coil (l/D from 1.5 on, as his measured
+// free coils); a former of higher permittivity
+// lowers it and raises the self-capacitance.
+TEST(SelfResonance, FollowsTheMountingAndTheFormer)
+{
+    double previousRatio = 1;
+    for (const double turns : {40.0, 80.0, 200.0}) {  // l/D 1.6, 3.3 and 8.2
+        const WindingResult r = AnalyseWinding(Coil(20, 0.8, 0, turns));
+        const double ratio = r.selfResonanceFree / r.selfResonanceGrounded;
+        EXPECT_GT(ratio, previousRatio) << turns;
+        previousRatio = ratio;
+    }
+    WindingInput onPtfe = Coil(20, 0.8, 0, 25);
+    const WindingResult air = AnalyseWinding(onPtfe);
+    onPtfe.formerPermittivity = 2.1;
+    const WindingResult ptfe = AnalyseWinding(onPtfe);
+    EXPECT_LT(ptfe.selfResonanceFree, air.selfResonanceFree);
+    EXPECT_GT(ptfe.selfCapacitance, air.selfCapacitance);
+    EXPECT_EQ(ptfe.selfCapacitanceMedhurst, air.selfCapacitanceMedhurst);  // Medhurst's takes no former
+}
+
+// 10 µH on a 20 mm former, 0.8 mm copper close-wound at 7 MHz and 20 °C, with
+// the overall diameter of a real enamelled wire, 0.86 mm, typed. The
+// quantities that do not depend on the proximity effect or the former are
+// checked against tools/winding_reference.py (mpmath).
 TEST(WindingDesign, TheWorkedExample)
 {
     WindingInput input;
     input.formerDiameter = 20e-3;
-    input.wire = MakeWireWithOverallDiameter(0.8, 0.86);
+    input.wire = MakeWireWithOverallDiameter(0.8e-3, 0.86e-3);
     input.frequency = 7e6;
     const WindingDesign design = DesignWinding(10e-6, input);
     EXPECT_NEAR(design.exactTurns, 28.526225983410971, 1e-9);
@@ -226,13 +290,40 @@ TEST(WindingDesign, TheWorkedExample)
     near(r.wireLength, 1.9006386970594357);
     near(r.dcResistance, 0.065191678611161174);
     near(r.skinDepth, 2.497769381423543e-5);
-    near(r.acResistance, 0.53867765449893811);
-    near(r.qualityFactor, 834.01118226327103);
-    near(r.selfCapacitance, 9.6772e-13);
-    near(r.selfResonance, 50621360.188765412);
+    near(r.skinEffectRatio * r.dcResistance, 0.53867765449893811);
+    near(r.qualityFactorSkinOnly, 834.01118226327103);
+    near(r.selfCapacitanceMedhurst, 9.6772e-13);
+    near(r.selfResonanceGrounded, 50621360.188765412);
+    // The proximity effect of close winding: Q well below the bound, and
+    // Medhurst's cross-check within the two methods' stated spread.
+    EXPECT_GT(r.qualityFactorSkinOnly / r.qualityFactor, 2);
+    EXPECT_LT(r.qualityFactorSkinOnly / r.qualityFactor, 5);
+    EXPECT_NEAR(r.qualityFactorMedhurst / r.qualityFactor, 1, 0.3);
+    EXPECT_EQ(r.selfResonance, r.selfResonanceFree);  // a free coil unless told otherwise
+    EXPECT_GT(r.selfResonanceFree, r.selfResonanceGrounded);
 
     input.turns = 28;
     EXPECT_NEAR(AnalyseWinding(input).inductance, 9.762143027534917e-6, 1e-12 * 9.76e-6);
+}
+
+// Whole turns, find the pitch: the pitch that gives the inductance of a coil
+// analysed at a known pitch is that pitch again.
+TEST(WindingDesign, WholeTurnsFindThePitch)
+{
+    for (const double pitchMm : {0.9, 1.3, 4.0}) {
+        SCOPED_TRACE(pitchMm);
+        const WindingResult known = AnalyseWinding(Coil(20, 0.8, pitchMm, 20, 7e6));
+        const WindingResult designed = DesignPitch(known.inductance, Coil(20, 0.8, 0, 20, 7e6));
+        EXPECT_NEAR(designed.pitch, pitchMm * 1e-3, 1e-12 * pitchMm);
+        EXPECT_NEAR(designed.inductance, known.inductance, 1e-13 * known.inductance);
+        EXPECT_EQ(designed.turns, 20);
+    }
+    const double closeWound = AnalyseWinding(Coil(20, 0.8, 0, 20)).inductance;
+    EXPECT_EQ(DesignPitch(closeWound, Coil(20, 0.8, 0, 20)).pitch, 0.8e-3);
+    EXPECT_NE(MessageOf([&] { DesignPitch(closeWound * 1.01, Coil(20, 0.8, 0, 20)); }).find("届きません"),
+              std::string::npos);
+    EXPECT_NE(MessageOf([&] { DesignPitch(closeWound / 100, Coil(20, 0.8, 0, 20)); }).find("巻数を減らして"),
+              std::string::npos);
 }
 
 TEST(WindingDesign, RefusesTargetsNoWholeCoilCanMeet)

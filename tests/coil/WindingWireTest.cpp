@@ -12,6 +12,9 @@
 //   test-equipment maker's quality chart, for the rows 0.040 to 0.170 mm;
 //   from 0.200 mm, HEERMANN GmbH's DIN EN 60317-0-1 sheet (09/2014) and
 //   SH-wire's IEC 60317-0-1 size table, through a transcription naming them.
+//   Between and beyond the rows the program's own power-law interpolation of
+//   the grade's increase (the standard's rule for intermediate sizes could
+//   not be read).
 // - Copper: the International Annealed Copper Standard (IEC 60028:1925),
 //   1/58 Ω·mm²/m at 20 °C.
 // - Skin effect: the exact ratio of a round wire, Re[(kr/2) J0(kr)/J1(kr)],
@@ -24,7 +27,10 @@
 #include <utility>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "FieldText.h"
+#include "Utf8.h"
 #include "Winding.h"
 #include "WindingTesting.h"
 
@@ -36,10 +42,10 @@ using windingtest::MessageOf;
 
 TEST(WireGauge, AwgHoldsItsTwoDefiningSizes)
 {
-    EXPECT_NEAR(GaugeDiameterMm({GaugeSystem::AWG, 36}), 0.0050 * 25.4, 1e-12);
-    EXPECT_NEAR(GaugeDiameterMm({GaugeSystem::AWG, -3}), 0.4600 * 25.4, 1e-12);
+    EXPECT_NEAR(GaugeDiameter({GaugeSystem::AWG, 36}), 0.0050 * 25.4e-3, 1e-15);
+    EXPECT_NEAR(GaugeDiameter({GaugeSystem::AWG, -3}), 0.4600 * 25.4e-3, 1e-15);
     // Six gauges double the diameter, to within 0.3 %: 92^(6/39) = 2.00503.
-    EXPECT_NEAR(GaugeDiameterMm({GaugeSystem::AWG, 18}) / GaugeDiameterMm({GaugeSystem::AWG, 24}), 2.00503, 1e-5);
+    EXPECT_NEAR(GaugeDiameter({GaugeSystem::AWG, 18}) / GaugeDiameter({GaugeSystem::AWG, 24}), 2.00503, 1e-5);
 }
 
 TEST(WireGauge, SwgFollowsTheBritishStandardTable)
@@ -51,7 +57,7 @@ TEST(WireGauge, SwgFollowsTheBritishStandardTable)
                 {27, 0.0164}, {30, 0.0124}, {39, 0.0052}, {50, 0.001}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.number);
-        EXPECT_NEAR(GaugeDiameterMm({GaugeSystem::SWG, row.number}), row.inches * 25.4, 1e-12);
+        EXPECT_NEAR(GaugeDiameter({GaugeSystem::SWG, row.number}), row.inches * 25.4e-3, 1e-15);
     }
 }
 
@@ -109,25 +115,84 @@ TEST(Enamel, GradesGiveTheStandardsMaximumOverallDiameter)
                 {2.800, EnamelGrade::Grade2, 2.922}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.bare);
-        EXPECT_DOUBLE_EQ(EnamelledDiameterMm(row.bare, row.grade), row.overall);
-        const Wire wire = MakeWire(row.bare, row.grade);
-        EXPECT_DOUBLE_EQ(wire.bareDiameter, row.bare * 1e-3);
-        EXPECT_DOUBLE_EQ(wire.overallDiameter, row.overall * 1e-3);
+        // The same double as the millimetres typed into a field.
+        const double bare = fieldtext::Millimetres(FromUtf8(std::to_string(row.bare)));
+        const OverallDiameter overall = EnamelledDiameter(bare, row.grade);
+        EXPECT_EQ(overall.value, fieldtext::Millimetres(FromUtf8(std::to_string(row.overall))));
+        EXPECT_EQ(overall.source,
+                  row.grade == EnamelGrade::None ? OverallDiameterSource::Bare : OverallDiameterSource::Table);
+        const Wire wire = MakeWire(bare, row.grade);
+        EXPECT_EQ(wire.bareDiameter, bare);
+        EXPECT_EQ(wire.overallDiameter, overall.value);
     }
 }
 
-TEST(Enamel, DiametersTheTableDoesNotHoldAreRefusedWithAWayOut)
+// Between the table's rows the grade's increase lies between its neighbours'
+// and rises with the diameter; every gauge of both systems and every metric
+// size from 0.02 to 5 mm has an overall diameter in each grade, thicker for
+// a higher grade, in whole micrometres as the table's are.
+TEST(Enamel, EveryWireHasAnOverallDiameterInEachGrade)
 {
-    // Grade 3 is not given below 0.071 mm; 0.8 mm lies beyond the rows held.
-    for (const auto& [bare, grade] : {std::pair{1.4, EnamelGrade::Grade3}, std::pair{0.067, EnamelGrade::Grade3},
-                                      std::pair{0.101, EnamelGrade::Grade1}}) {
-        const std::string message = MessageOf([&] { MakeWire(bare, grade); });
-        EXPECT_NE(message.find("IEC 60317-0-1"), std::string::npos) << bare;
+    std::vector<double> bares;
+    for (int n = -3; n <= 56; ++n) bares.push_back(GaugeDiameter({GaugeSystem::AWG, n}));
+    for (int n = -6; n <= 50; ++n) bares.push_back(GaugeDiameter({GaugeSystem::SWG, n}));
+    for (int hundredths = 2; hundredths <= 500; ++hundredths) bares.push_back(hundredths * 1e-5);
+    for (const double bare : bares) {
+        SCOPED_TRACE(bare);
+        double previous = bare;
+        for (const EnamelGrade grade : {EnamelGrade::Grade1, EnamelGrade::Grade2, EnamelGrade::Grade3}) {
+            const OverallDiameter overall = EnamelledDiameter(bare, grade);
+            EXPECT_GT(overall.value, previous);
+            EXPECT_LT(overall.value, bare * 1.7 + 0.02e-3);
+            EXPECT_NEAR(overall.value * 1e6, std::round(overall.value * 1e6), 1e-6);
+            previous = overall.value;
+        }
+    }
+}
+
+TEST(Enamel, BetweenRowsTheIncreaseIsInterpolatedAndBeyondThemExtrapolated)
+{
+    const struct {
+        double bare;                   // mm
+        EnamelGrade grade;
+        double lowerRow, upperRow;     // mm, the neighbouring rows' overall diameters
+        OverallDiameterSource source;
+    } cases[] = {
+        {0.81, EnamelGrade::Grade1, 0.855, 0.959, OverallDiameterSource::Interpolated},
+        {0.30, EnamelGrade::Grade1, 0.281, 0.349, OverallDiameterSource::Interpolated},
+        {0.185, EnamelGrade::Grade2, 0.208, 0.239, OverallDiameterSource::Interpolated},
+        {1.2, EnamelGrade::Grade3, 1.248, 1.381, OverallDiameterSource::Interpolated},
+        {0.045, EnamelGrade::Grade3, 0.045, 0.097, OverallDiameterSource::Extrapolated},
+        {1.6, EnamelGrade::Grade3, 1.6, 2.0, OverallDiameterSource::Extrapolated},
+        {5.0, EnamelGrade::Grade1, 5.0, 5.2, OverallDiameterSource::Extrapolated},
+        {0.02, EnamelGrade::Grade1, 0.02, 0.049, OverallDiameterSource::Extrapolated},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bare);
+        const OverallDiameter overall = EnamelledDiameter(c.bare * 1e-3, c.grade);
+        EXPECT_EQ(overall.source, c.source);
+        EXPECT_GT(overall.value, c.lowerRow * 1e-3);
+        EXPECT_LT(overall.value, c.upperRow * 1e-3);
+    }
+    // The increase rises with the diameter across a gap between rows.
+    double previous = 0;
+    for (double bare = 0.500; bare <= 0.630; bare += 0.001) {
+        const double increase = EnamelledDiameter(bare * 1e-3, EnamelGrade::Grade2).value - bare * 1e-3;
+        EXPECT_GE(increase, previous - 0.5e-6) << bare;  // rounded to whole micrometres
+        previous = increase;
+    }
+}
+
+TEST(Enamel, OutsideTheGradesRangeTheOverallDiameterIsAskedFor)
+{
+    for (const double bare : {0.009e-3, 14e-3}) {
+        const std::string message = MessageOf([&] { MakeWire(bare, EnamelGrade::Grade1); });
         EXPECT_NE(message.find("仕上がり外径を入力"), std::string::npos) << bare;
     }
-    EXPECT_NE(MessageOf([] { MakeWireWithOverallDiameter(0.8, 0.79); }), "");
+    EXPECT_EQ(MakeWire(14e-3, EnamelGrade::None).overallDiameter, 14e-3);
+    EXPECT_NE(MessageOf([] { MakeWireWithOverallDiameter(0.8e-3, 0.79e-3); }), "");
     EXPECT_NE(MessageOf([] { MakeWire(0, EnamelGrade::None); }), "");
-    EXPECT_EQ(MessageOf([] { MakeWireWithOverallDiameter(0.8, 0.8); }), "");
+    EXPECT_EQ(MessageOf([] { MakeWireWithOverallDiameter(0.8e-3, 0.8e-3); }), "");
 }
 
 TEST(Copper, ResistivityIsTheAnnealedStandardsAndSkinDepthFollows)

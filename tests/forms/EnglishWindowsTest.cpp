@@ -253,10 +253,13 @@ TEST_F(EnglishWindows, TheWindingWindowCalculatesAndReportsInEnglish)
     EXPECT_FALSE(Press(WindingForm, "Calc_Button"));
     const QString block = WindingForm->findChild<QPlainTextEdit*>()->toPlainText();
     for (const char* line : {"Turns: 29\n", "Turns (real solution): 28.526\n", "Inductance: 10.215 μH\n",
-                             "Self-resonant frequency: 50.6"})
+                             "AC resistance (skin and proximity effect, Arnold): ",
+                             "Self-resonance (one end grounded, Medhurst): 50.621 MHz"})
         EXPECT_TRUE(block.contains(QString::fromUtf8(line))) << block.toStdString();
+    Enter(WindingForm, {{"Frequency_Edit", "30"}});
+    EXPECT_FALSE(Press(WindingForm, "Calc_Button"));
     EXPECT_TRUE(WindingForm->findChild<QLabel*>(QStringLiteral("Warning_Label"))->text().contains(
-        QStringLiteral("proximity effect")));
+        QStringLiteral("a third of the self-resonance")));
 
     Enter(WindingForm, {{"Wire_Edit", "awg99"}});
     const auto shown = Press(WindingForm, "Calc_Button");

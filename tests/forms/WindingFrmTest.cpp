@@ -81,9 +81,56 @@ TEST_F(WindingWindow, ShowsTheCoilAsACopyableBlockAndItsWarnings)
     EXPECT_TRUE(text.contains(QStringLiteral("巻数: 29 回\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("巻数 (実数解): 28.526 回\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("インダクタンス: 10.215 μH\n"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("自己共振周波数: 50.6"))) << text.toStdString();
-    // The proximity warning comes with every frequency; shown in the window.
-    EXPECT_TRUE(In<QLabel>("Warning_Label")->text().contains(QStringLiteral("近接効果")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nQ: "))) << text.toStdString();
+    // A free coil unless told otherwise: its resonance first, the grounded one after.
+    const qsizetype free = text.indexOf(QStringLiteral("自己共振周波数 (両端を回路に接続, Knight): "));
+    const qsizetype grounded = text.indexOf(QStringLiteral("自己共振周波数 (一端を接地, Medhurst): 50.621 MHz"));
+    EXPECT_GE(free, 0) << text.toStdString();
+    EXPECT_GT(grounded, free) << text.toStdString();
+    EXPECT_TRUE(In<QLabel>("Warning_Label")->text().isEmpty());
+
+    // Grounded, and at 20 MHz: above a third of its resonance, with a warning.
+    In<QComboBox>("Mounting_ComboBox")->setCurrentIndex(1);
+    TypeIn("Frequency_Edit", "20");
+    QTest::mouseClick(In<QPushButton>("Calc_Button"), Qt::LeftButton);
+    const QString grounded20 = block->toPlainText();
+    EXPECT_LT(grounded20.indexOf(QStringLiteral("(一端を接地, Medhurst)")),
+              grounded20.indexOf(QStringLiteral("(両端を回路に接続, Knight)")));
+    EXPECT_TRUE(In<QLabel>("Warning_Label")->text().contains(QStringLiteral("3 分の 1")));
+}
+
+// The former's material and a typed permittivity reach the self-capacitance;
+// whole turns with an inductance give the pitch, with the pitch field off.
+TEST_F(WindingWindow, TheFormerAndTheWholeTurnPitchDesign)
+{
+    EnterTheWorkedExample();
+    QComboBox* material = In<QComboBox>("FormerMaterial_ComboBox");
+    EXPECT_FALSE(In<QLineEdit>("Permittivity_Edit")->isEnabled());
+    const auto capacitanceWith = [&] {
+        QTest::mouseClick(In<QPushButton>("Calc_Button"), Qt::LeftButton);
+        const QString text = In<QPlainTextEdit>("Result_PlainTextEdit")->toPlainText();
+        const qsizetype at = text.indexOf(QStringLiteral("自己容量 (Knight): "));
+        return text.mid(at, text.indexOf(u'\n', at) - at);
+    };
+    const QString air = capacitanceWith();
+    material->setCurrentIndex(1);  // PTFE
+    const QString ptfe = capacitanceWith();
+    material->setCurrentIndex(4);  // typed
+    EXPECT_TRUE(In<QLineEdit>("Permittivity_Edit")->isEnabled());
+    TypeIn("Permittivity_Edit", "2.1");
+    EXPECT_EQ(capacitanceWith(), ptfe);
+    EXPECT_NE(ptfe, air);
+
+    QTest::mouseClick(In<QRadioButton>("PitchDesign_RadioButton"), Qt::LeftButton);
+    EXPECT_FALSE(In<QLineEdit>("Pitch_Edit")->isEnabled());
+    EXPECT_TRUE(In<QLineEdit>("Turns_Edit")->isEnabled());
+    EXPECT_TRUE(In<QLineEdit>("Inductance_Edit")->isEnabled());
+    TypeIn("Turns_Edit", "35");
+    const auto shown = MessagesShownBy([&] { QTest::mouseClick(In<QPushButton>("Calc_Button"), Qt::LeftButton); });
+    EXPECT_TRUE(shown.empty());
+    const QString text = In<QPlainTextEdit>("Result_PlainTextEdit")->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("巻数: 35 回\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("インダクタンス: 10 μH\n"))) << text.toStdString();
 }
 
 TEST_F(WindingWindow, ARefusedInputIsReportedAndTheLastResultStays)
@@ -120,7 +167,8 @@ TEST_F(WindingWindow, ARefusedInputIsReportedAndTheLastResultStays)
 
 TEST_F(WindingWindow, UnitListsAndFieldsAreNamedForScreenReaders)
 {
-    for (const char* list : {"InductanceUnit_ComboBox", "FrequencyUnit_ComboBox", "Enamel_ComboBox"}) {
+    for (const char* list : {"InductanceUnit_ComboBox", "FrequencyUnit_ComboBox", "Enamel_ComboBox",
+                             "FormerMaterial_ComboBox", "Mounting_ComboBox"}) {
         EXPECT_FALSE(In<QComboBox>(list)->accessibleName().isEmpty()) << list;
         EXPECT_FALSE(In<QComboBox>(list)->isEditable()) << list;
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <string>
 #include <utility>
@@ -13,6 +14,8 @@
 
 #include "../support/DecimalSeparatorScope.h"
 #include "Utf8.h"
+#include "Exceptions.h"
+#include "Reports.h"
 #include "WindingSheet.h"
 
 namespace {
@@ -42,7 +45,7 @@ TEST(WindingSheet, DesignsTheWorkedExample)
     EXPECT_NEAR(answer.coil.inductance * 1e6, 10.2146, 1e-4);
     EXPECT_NEAR(answer.coil.pitch * 1e3, 0.86, 1e-12);  // empty pitch: close-wound
     EXPECT_EQ(answer.temperature, 20);                   // empty temperature: 20 °C
-    EXPECT_NEAR(answer.coil.qualityFactor, 834, 0.5);
+    EXPECT_NEAR(answer.coil.qualityFactorSkinOnly, 834, 0.5);
 }
 
 TEST(WindingSheet, ColumnsAndBlockShowTheSameCoil)
@@ -52,10 +55,11 @@ TEST(WindingSheet, ColumnsAndBlockShowTheSameCoil)
     for (const auto& column : sheet::WindingColumns(answer)) names.emplace_back(column.name);
     const std::vector<std::string> expected{
         "former_mm",        "wire_bare_mm",        "wire_outer_mm",     "pitch_mm",
-        "turns",            "mean_diameter_mm",    "length_mm",         "inductance_sheet_uH",
+        "turns",            "turns_real",          "mean_diameter_mm",    "length_mm",         "inductance_sheet_uH",
         "inductance_uH",    "rosa_correction_percent", "wire_length_m", "dc_resistance_ohm",
-        "skin_depth_mm",    "ac_resistance_ohm",   "q",                 "self_capacitance_pF",
-        "self_resonance_MHz"};
+        "skin_depth_mm",    "ac_resistance_ohm",   "q",                 "q_skin_only",
+        "q_medhurst",       "inductance_apparent_uH", "self_capacitance_pF", "self_capacitance_medhurst_pF",
+        "self_resonance_MHz", "self_resonance_free_MHz", "self_resonance_grounded_MHz", "former_permittivity"};
     EXPECT_EQ(names, expected);
     EXPECT_NEAR(sheet::WindingColumns(answer)[0].value, 20, 1e-9);  // the former given back
 
@@ -68,8 +72,9 @@ TEST(WindingSheet, ColumnsAndBlockShowTheSameCoil)
     Typed noFrequency = worked;
     noFrequency[4].second = u"";
     const sheet::WindingAnswer dc = sheet::Winding(Filled(noFrequency));
-    EXPECT_EQ(sheet::WindingColumns(dc).size(), expected.size() - 3);
-    EXPECT_EQ(sheet::WindingBlock(dc).find(u"Q (上限)"), std::u16string::npos);
+    EXPECT_EQ(sheet::WindingColumns(dc).size(), expected.size() - 6);
+    EXPECT_EQ(sheet::WindingBlock(dc).find(u"\nQ: "), std::u16string::npos);
+    EXPECT_NE(block.find(u"\nQ: "), std::u16string::npos);
 }
 
 TEST(WindingSheet, ReadsGaugesGradesTurnsAndTheDecimalSeparator)
@@ -98,7 +103,17 @@ TEST(WindingSheet, NamesTheFieldThatFails)
         {{{"former", u"x"}, {"wire", u"y"}}, "former"},
         {{{"former", u"20"}, {"wire", u"awg99"}, {"enamel", u"none"}, {"turns", u"5"}}, "wire"},
         {{{"former", u"20"}, {"wire", u"0.8"}, {"enamel", u"grade4"}, {"turns", u"5"}}, "enamel"},
-        {{{"former", u"20"}, {"wire", u"0.81"}, {"enamel", u"grade1"}, {"turns", u"5"}}, "enamel"},
+        {{{"former", u"20"}, {"wire", u"20"}, {"enamel", u"grade1"}, {"turns", u"5"}}, "enamel"},
+        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"5"}, {"mounting", u"wall"}}, "mounting"},
+        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"5"}, {"former-permittivity", u"x"}}, "former-permittivity"},
+        // The model's refusals, after every reading, name their field too.
+        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"5"}, {"former-permittivity", u"0.5"}}, "former-permittivity"},
+        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"0.5"}, {"frequency", u"0"}}, "turns"},
+        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"5"}, {"frequency", u"-1"}}, "frequency"},
+        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"5"}, {"temperature", u"1e6"}}, "temperature"},
+        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"5"}, {"pitch", u"0.5"}}, "pitch"},
+        {{{"former", u"-20"}, {"wire", u"0.8"}, {"turns", u"5"}}, "former"},
+        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"5"}, {"inductance", u"1"}, {"pitch", u"2"}}, "pitch"},
         {{{"former", u"20"}, {"wire", u"0.8"}, {"wire-outer", u"o"}, {"turns", u"5"}}, "wire-outer"},
         {{{"former", u"20"}, {"wire", u"0.8"}, {"enamel", u"none"}, {"inductance", u""}}, "inductance"},
         {{{"former", u"20"}, {"wire", u"0.8"}, {"enamel", u"none"}, {"turns", u"5"}, {"temperature", u"t"}},
@@ -109,11 +124,110 @@ TEST(WindingSheet, NamesTheFieldThatFails)
         EXPECT_ANY_THROW(sheet::Winding(fields)) << c.failed;
         EXPECT_EQ(fields.FailedField(), c.failed);
     }
-    // A pitch below the wire is the model's refusal, after every reading.
-    const sheet::Fields overlap =
-        Filled({{"former", u"20"}, {"wire", u"0.8"}, {"enamel", u"none"}, {"turns", u"5"}, {"pitch", u"0.5"}});
-    EXPECT_THROW(sheet::Winding(overlap), winding::EWindingError);
-    EXPECT_EQ(overlap.FailedField(), "");
+}
+
+// Values beyond what the double format holds end with the fault's message,
+// never in a result with empty or infinite cells; a positive value is never
+// taken as 0.
+TEST(WindingSheet, AbsurdInputsEndAsFaults)
+{
+    const struct {
+        Typed typed;
+        bool underflow;
+        std::string_view failed;
+    } cases[] = {
+        {{{"former", u"20"}, {"wire", u"0.8"}, {"inductance", u"1e309"}}, false, ""},
+        {{{"former", u"20"}, {"wire", u"0.8"}, {"inductance", u"1e308"}}, false, ""},
+        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"10"}, {"pitch", u"1e309"}}, false, ""},
+        {{{"former", u"20"}, {"wire", u"1e-300"}, {"enamel", u"none"}, {"turns", u"10"}}, false, ""},
+        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"1e309"}}, false, "turns"},
+        {{{"former", u"4.9e-324"}, {"wire", u"0.8"}, {"turns", u"10"}}, true, "former"},
+        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"10"}, {"pitch", u"1e-310"}}, true, "pitch"},
+        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"10"}, {"frequency", u"1e-320"}}, true, "frequency"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.typed.back().second));
+        const sheet::Fields fields = Filled(c.typed);
+        // As the front ends see it: Boost.Math's overflow is the program's.
+        std::exception_ptr error;
+        try {
+            sheet::Winding(fields);
+        } catch (...) {
+            error = reports::AsProgramFault(std::current_exception());
+        }
+        ASSERT_TRUE(error) << "no fault";
+        try {
+            std::rethrow_exception(error);
+        } catch (const EUnderflow&) {
+            EXPECT_TRUE(c.underflow);
+        } catch (const EOverflow&) {
+            EXPECT_FALSE(c.underflow);
+        } catch (...) {
+            ADD_FAILURE() << "another error";
+        }
+        if (!c.failed.empty()) {
+            EXPECT_EQ(fields.FailedField(), c.failed);
+        }
+    }
+}
+
+// Every gauge and metric size a builder buys gives a design in each grade.
+TEST(WindingSheet, EveryCommonWireGivesADesignInEachGrade)
+{
+    std::vector<std::u16string> wires;
+    for (int n = 10; n <= 40; ++n) wires.push_back(u"awg" + FromUtf8(std::to_string(n)));
+    for (int n = 14; n <= 40; ++n) wires.push_back(u"swg" + FromUtf8(std::to_string(n)));
+    for (int twentieths = 2; twentieths <= 40; ++twentieths) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%.2f", twentieths * 0.05);
+        wires.push_back(FromUtf8(text));
+    }
+    for (const std::u16string& wire : wires)
+        for (const char16_t* grade : {u"grade1", u"grade2", u"grade3", u""}) {
+            SCOPED_TRACE(ToUtf8(wire + u" " + grade));
+            const sheet::Fields fields = Filled({{"former", u"20"}, {"wire", wire.c_str()}, {"enamel", grade},
+                                                 {"inductance", u"10"}, {"frequency", u"7"}});
+            const sheet::WindingAnswer answer = sheet::Winding(fields);
+            EXPECT_GT(answer.overallDiameter, answer.bareDiameter);
+            EXPECT_TRUE(std::isfinite(answer.coil.qualityFactor));
+        }
+}
+
+// A pitch typed as the program shows the overall diameter is close winding;
+// only a pitch truly below it is refused. 6,000 typed pitches around the
+// overall diameters of twenty wires in three grades.
+TEST(WindingSheet, APitchTypedAsTheOverallDiameterIsCloseWound)
+{
+    const char16_t* wires[] = {u"awg10", u"awg13", u"awg16", u"awg19", u"awg22", u"awg24", u"awg25", u"awg28",
+                               u"awg31", u"awg34", u"awg37", u"0.1",   u"0.25",  u"0.3",   u"0.35",  u"0.45",
+                               u"0.55",  u"0.6",   u"0.7",   u"1.2"};
+    int typed = 0;
+    for (const char16_t* wire : wires)
+        for (const char16_t* grade : {u"grade1", u"grade2", u"grade3"}) {
+            SCOPED_TRACE(ToUtf8(std::u16string(wire) + u" " + grade));
+            const sheet::WindingAnswer probe =
+                sheet::Winding(Filled({{"former", u"20"}, {"wire", wire}, {"enamel", grade}, {"turns", u"10"}}));
+            // The overall diameter in tenths of a micrometre, as shown (whole micrometres).
+            const long long overall = std::llround(probe.overallDiameter * 1e7);
+            ASSERT_EQ(overall % 10, 0);
+            for (long long tenths = overall - 50; tenths < overall + 50; ++tenths, ++typed) {
+                char text[32];
+                std::snprintf(text, sizeof text, "%lld.%04lld", tenths / 10000, tenths % 10000);
+                const sheet::Fields fields = Filled(
+                    {{"former", u"20"}, {"wire", wire}, {"enamel", grade}, {"turns", u"10"}, {"pitch", FromUtf8(text).c_str()}});
+                bool refused = false;
+                try {
+                    const sheet::WindingAnswer answer = sheet::Winding(fields);
+                    if (tenths == overall) {
+                        EXPECT_EQ(answer.coil.pitch, probe.coil.pitch) << text;
+                    }
+                } catch (const winding::EWindingError&) {
+                    refused = true;
+                }
+                EXPECT_EQ(refused, tenths < overall) << text;
+            }
+        }
+    EXPECT_EQ(typed, 6000);
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+// Copper's resistivity and the skin effect of a round wire.
+
+#include "Copper.h"
+
+#include <cmath>
+#include <complex>
+
+namespace winding {
+
+namespace {
+
+constexpr long double kPiL = 3.141592653589793238462643383279502884L;
+constexpr long double kMu0L = 4e-7L * kPiL;
+
+// J0(z)/J1(z) for complex z by the power series (|z| below about 30, where the
+// cancellation costs at most four of the extended format's digits).
+std::complex<long double> BesselRatioBySeries(std::complex<long double> z)
+{
+    const std::complex<long double> q = -z * z / 4.0L;
+    std::complex<long double> j0 = 1, j1 = 1, t0 = 1, t1 = 1;
+    for (int k = 1; k < 400; ++k) {
+        t0 *= q / static_cast<long double>(k * k);
+        t1 *= q / static_cast<long double>(k * (k + 1));
+        j0 += t0;
+        j1 += t1;
+        if (k > std::abs(z) && std::abs(t0) < 1e-22L * std::abs(j0) && std::abs(t1) < 1e-22L * std::abs(j1))
+            break;
+    }
+    return j0 / (z / 2.0L * j1);
+}
+
+// J0(z)/J1(z) for Im z ≤ −20 by Hankel's expansion: J_ν is then
+// √(2/πz)·e^{jχ}/2·Σ j^k a_k(ν) / z^k (the e^{−jχ} half is e^{−40} smaller),
+// χ0 − χ1 = π/2.
+std::complex<long double> BesselRatioAsymptotic(std::complex<long double> z)
+{
+    const std::complex<long double> j(0, 1);
+    std::complex<long double> s0 = 1, s1 = 1, term0 = 1, term1 = 1;
+    for (int k = 1; k <= 24; ++k) {
+        const long double odd = static_cast<long double>(2 * k - 1);
+        term0 *= j * ((0 - odd * odd) / (8.0L * k)) / z;
+        term1 *= j * ((4 - odd * odd) / (8.0L * k)) / z;
+        s0 += term0;
+        s1 += term1;
+    }
+    return j * s0 / s1;
+}
+
+}  // namespace
+
+double CopperResistivity(double temperatureCelsius)
+{
+    return kCopperResistivity20 * (1 + kCopperTemperatureCoefficient * (temperatureCelsius - 20));
+}
+
+double SkinDepth(double resistivity, double frequency)
+{
+    return static_cast<double>(std::sqrt(resistivity / (kPiL * frequency * kMu0L)));
+}
+
+double SkinEffectRatio(double radius, double skinDepth)
+{
+    const long double x = static_cast<long double>(radius) / skinDepth;
+    if (x == 0) return 1;
+    const std::complex<long double> z(x, -x);  // k·r with k = (1 − j)/δ
+    const std::complex<long double> ratio = x < 20 ? BesselRatioBySeries(z) : BesselRatioAsymptotic(z);
+    return static_cast<double>((z / 2.0L * ratio).real());
+}
+
+}  // namespace winding

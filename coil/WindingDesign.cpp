@@ -1,0 +1,115 @@
+// The winding model's designs: the turns, or the pitch, for a wanted
+// inductance.
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "Translation.h"
+#include "Winding.h"
+#include "WindingInternals.h"
+
+namespace winding {
+
+namespace {
+
+constexpr long double kPiL = 3.141592653589793238462643383279502884L;
+constexpr long double kMu0L = 4e-7L * kPiL;
+
+}  // namespace
+
+WindingDesign DesignWinding(double inductance, const WindingInput& input)
+{
+    const double pitch = detail::PitchOf(input);
+    detail::CheckCoil(input, pitch);
+    if (!(inductance > 0)) Refuse(i18n::translate("Winding", "目標のインダクタンスは 0 より大きくしてください。"), WindingQuantity::Inductance);
+
+    const double sheetDiameter = input.formerDiameter + input.wire.overallDiameter;
+    const auto logInductance = [&](long double turns) {
+        const detail::Inductances l = detail::InductancesOf(static_cast<double>(turns), pitch, sheetDiameter,
+                                            input.wire.bareDiameter);
+        return std::log(static_cast<long double>(l.roundWire));
+    };
+    const long double target = std::log(static_cast<long double>(inductance));
+
+    // ln L against ln N is nearly straight (slope between 1 and 2), so the
+    // secant in those coordinates converges in a few steps. It starts from
+    // Wheeler's approximation L ≈ μ0 π a² N² / (N p + 0.9 a) (Wheeler 1928),
+    // whose slope d ln L / d ln N takes the first step, and it is kept inside
+    // the bracket found so far: it doubles N while no upper end is known and
+    // bisects the bracket when a step would leave it. The start decides only
+    // how fast the solution comes, not where.
+    const long double atOneTurn = logInductance(1) - target;
+    if (atOneTurn > 0) Refuse(i18n::translate("Winding", "1 回巻きでも目標のインダクタンスを超えます。"), WindingQuantity::Inductance);
+    long double exact = 1;
+    if (atOneTurn < 0) {
+        const long double radius = sheetDiameter / 2.0L;
+        const long double area = kMu0L * kPiL * radius * radius;
+        const long double wheeler =
+            (inductance * pitch + std::sqrt(std::pow(inductance * pitch, 2.0L) + 3.6L * area * radius * inductance)) /
+            (2 * area);
+        const long double wheelerSlope = 2 - wheeler * pitch / (wheeler * pitch + 0.9L * radius);
+        long double lower = 0, upper = std::numeric_limits<long double>::infinity();
+        long double previous = 0, atPrevious = atOneTurn;
+        long double x = std::log(std::max(1.5L, wheeler));
+        for (int step = 0; step < 200; ++step) {
+            const long double f = logInductance(std::exp(x)) - target;
+            exact = std::exp(x);
+            if (std::abs(f) < 1e-14L) break;
+            (f < 0 ? lower : upper) = x;
+            if (upper - lower < 1e-15L * std::max(1.0L, x)) break;
+            long double next = step == 0 ? x - f / wheelerSlope : x - f * (x - previous) / (f - atPrevious);
+            if (!(next > lower && next < upper))
+                next = std::isinf(upper) ? std::max(x, lower) + std::log(2.0L) : (lower + upper) / 2;
+            previous = x;
+            atPrevious = f;
+            x = next;
+        }
+    }
+
+    WindingInput whole = input;
+    whole.turns = std::max(1.0L, std::floor(exact));
+    WindingResult below = AnalyseWinding(whole);
+    if (whole.turns == exact) return {static_cast<double>(exact), below};
+    whole.turns += 1;
+    WindingResult above = AnalyseWinding(whole);
+    const bool belowIsNearer = inductance - below.inductance <= above.inductance - inductance;
+    return {static_cast<double>(exact), belowIsNearer ? below : above};
+}
+
+
+WindingResult DesignPitch(double inductance, const WindingInput& input)
+{
+    WindingInput coil = input;
+    coil.pitch = 0;
+    const double closeWound = detail::PitchOf(coil);
+    detail::CheckCoil(coil, closeWound);
+    if (!(inductance > 0)) Refuse(i18n::translate("Winding", "目標のインダクタンスは 0 より大きくしてください。"), WindingQuantity::Inductance);
+    if (!(input.turns >= 1)) Refuse(i18n::translate("Winding", "巻数は 1 以上にしてください。"), WindingQuantity::Turns);
+    if (!std::isfinite(input.turns)) Refuse(i18n::translate("Winding", "入力値が有限の数ではありません。"));
+
+    // The round-wire inductance falls as the pitch grows, for pitches up to
+    // about πD/2; the search keeps to the pitch of the coil's own diameter.
+    const double sheetDiameter = input.formerDiameter + input.wire.overallDiameter;
+    const auto logInductanceAt = [&](long double logPitch) {
+        const detail::Inductances l = detail::InductancesOf(input.turns, static_cast<double>(std::exp(logPitch)),
+                                                            sheetDiameter, input.wire.bareDiameter);
+        return std::log(static_cast<long double>(l.roundWire)) - std::log(static_cast<long double>(inductance));
+    };
+    long double lower = std::log(static_cast<long double>(closeWound));
+    long double upper = std::log(static_cast<long double>(sheetDiameter));
+    if (logInductanceAt(lower) < 0)
+        Refuse(i18n::translate("Winding", "この巻数では、密着巻きにしても目標のインダクタンスに届きません。巻数を増やしてください。"), WindingQuantity::Turns);
+    if (upper <= lower || logInductanceAt(upper) > 0)
+        Refuse(i18n::translate("Winding", "この巻数で目標のインダクタンスにするには、ピッチをコイルの径より大きくしなければなりません。巻数を減らしてください。"), WindingQuantity::Turns);
+    // Bisection in ln p: the bracket holds the root, and 80 halvings take it
+    // below the double's resolution.
+    for (int step = 0; step < 80 && upper - lower > 1e-17L * std::abs(upper); ++step) {
+        const long double middle = (lower + upper) / 2;
+        (logInductanceAt(middle) > 0 ? lower : upper) = middle;
+    }
+    coil.pitch = std::max(closeWound, static_cast<double>(std::exp((lower + upper) / 2)));
+    return AnalyseWinding(coil);
+}
+
+}  // namespace winding

@@ -5,6 +5,7 @@
 #include "Reports.h"
 #include "Sheet.h"
 #include "WindingCommand.h"
+#include "WindingSearchCommand.h"
 
 namespace {
 
@@ -121,6 +122,7 @@ std::vector<Command> BuildCommands()
     commands.push_back(LC<sheet::lcInductance>("inductance that resonates a capacitance",
                                                "frequency", "capacitance", "inductance"));
     commands.push_back(WindingCommand());
+    commands.push_back(WindingSearchCommand());
     return commands;
 }
 

@@ -5,6 +5,7 @@
 // order) and gives the text that the window's result field shows.
 
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@
 #include "Fields.h"
 #include "Reports.h"
 #include "Sheet.h"
+
+struct Request;
 
 // How a value option is read: the field rule of the window field it mirrors.
 enum class Reading {
@@ -93,6 +96,9 @@ struct Command {
     std::vector<NamedField> (*calculateFields)(const Inputs&) = nullptr;
     // What the help says of those columns, after their list.
     std::string_view resultNotes = {};
+    // A command that runs in a way of its own (a search whose result is a
+    // table of its own rows) instead of one calculation per row.
+    int (*run)(const Request& request, std::ostream& out, std::ostream& err) = nullptr;
 };
 
 std::span<const Command> Commands();

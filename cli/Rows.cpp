@@ -434,6 +434,7 @@ int RunTable(const Request& request, std::ostream& out, std::ostream& err)
 
 int RunCalculation(const Request& request, std::ostream& out, std::ostream& err)
 {
+    if (request.command->run) return request.command->run(request, out, err);
     bool table = request.format.has_value() || request.input.has_value();
     for (const GivenValue& value : request.values) table = table || IsTableText(FromUtf8(value.text));
     return table ? RunTable(request, out, err) : RunSingle(request, out, err);

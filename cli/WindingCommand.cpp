@@ -1,79 +1,24 @@
 #include "WindingCommand.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "NumberFormatting.h"
+#include "WindingFields.h"
 #include "WindingSheet.h"
 
 namespace {
 
-// A JSON text: quotes, backslashes and control characters escaped.
-std::string JsonText(std::string_view text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20 || byte == 0x7F) {
-            static const char hex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += hex[byte >> 4];
-            out += hex[byte & 15];
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
-}
-
-// A number as the result fields write it (FloatToStr is ASCII); nothing
-// (an empty cell, JSON null) for a quantity the coil has none of.
-NamedField Number(std::string_view name, double value)
-{
-    if (!std::isfinite(value)) return {name, {}, "null"};
-    std::string text;
-    for (const char16_t c : FloatToStr(value)) text += char(c);
-    return {name, text, text};
-}
-
 std::vector<NamedField> Calculate(const Inputs& in)
 {
     const sheet::WindingAnswer answer = sheet::Winding(in);
-    std::vector<NamedField> fields;
-    for (const sheet::WindingColumn& column : sheet::WindingColumns(answer))
-        fields.push_back(Number(column.name, column.value));
-    const std::string mounting(sheet::MountingName(answer.mounting));
-    fields.push_back({"mounting", mounting, JsonText(mounting)});
-    NamedField warnings{"warnings", {}, "["};
-    for (const std::string& warning : sheet::WindingWarnings(answer)) {
-        if (warnings.json.size() > 1) {
-            warnings.text += "; ";
-            warnings.json += ", ";
-        }
-        warnings.text += warning;
-        warnings.json += JsonText(warning);
-    }
-    warnings.json += ']';
-    fields.push_back(std::move(warnings));
-    return fields;
+    return WindingFields(answer, sheet::ColumnSetOf(answer));
 }
 
 // The sheet's columns: those of a working frequency only when one is given,
-// turns_real only when the turns are designed; then the mounting and the
-// warnings.
+// turns_real only when the turns are designed.
 std::vector<std::string> Columns(const std::vector<std::string_view>& given)
 {
     const auto isGiven = [&](std::string_view name) { return std::find(given.begin(), given.end(), name) != given.end(); };
-    const sheet::WindingColumnSet set{isGiven("frequency"), isGiven("inductance") && !isGiven("turns")};
-    std::vector<std::string> columns;
-    for (const sheet::WindingColumn& column : sheet::WindingColumns(sheet::WindingAnswer{}, set))
-        columns.emplace_back(column.name);
-    columns.emplace_back("mounting");
-    columns.emplace_back("warnings");
-    return columns;
+    return WindingColumnNames({isGiven("frequency"), isGiven("inductance") && !isGiven("turns")});
 }
 
 std::u16string Unused(const Inputs&) { return {}; }

@@ -12,82 +12,13 @@
 #include "SelfResonance.h"
 #include "Translation.h"
 #include "Utf8.h"
+#include "WindingReaders.h"
 
 namespace sheet {
 
 namespace {
 
-bool Blank(std::u16string_view text) { return text.find_first_not_of(u' ') == text.npos; }
-
-// The text in lower case, for names read without regard to case.
-std::string Lower(std::u16string_view text)
-{
-    std::string lower = ToUtf8(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
-
-// A typed value taken into SI as `si`: a value that is not 0 but rounds to
-// 0 (or below the normal doubles) underflows; one beyond the doubles has
-// already overflowed (Extended::ToDouble).
-double NotUnderflowed(Extended typed, double si)
-{
-    if (typed.Value() != 0 && !(std::abs(si) >= DBL_MIN)) throw EUnderflow();
-    return si;
-}
-
-double Millimetres(const Fields& in, std::string_view name)
-{
-    return in.Rule(name, [](std::u16string_view text) {
-        const Extended typed = fieldtext::Real(text);
-        return NotUnderflowed(typed, fieldtext::FromMillimetres(typed));
-    });
-}
-
-double WithUnit(const Fields& in, std::string_view name, UnitKind kind, std::string_view unitName)
-{
-    const double factor = InputFactor(kind, in.Unit(unitName));
-    return in.Rule(name, [&](std::u16string_view text) {
-        const Extended typed = fieldtext::Real(text);
-        return NotUnderflowed(typed, (typed * factor).ToDouble());
-    });
-}
-
-// A bare diameter in metres: a gauge name, or millimetres by the field rule.
-double BareDiameter(const Fields& in)
-{
-    const std::string narrow = ToUtf8(in.Text("wire"));
-    if (const auto gauge = in.Rule("wire", [&](std::u16string_view) { return winding::ParseWireGauge(narrow); }))
-        return winding::GaugeDiameter(*gauge);
-    return Millimetres(in, "wire");
-}
-
-winding::EnamelGrade Grade(std::u16string_view text)
-{
-    const std::string name = Lower(text);
-    if (name == "none") return winding::EnamelGrade::None;
-    if (name == "grade1" || Blank(text)) return winding::EnamelGrade::Grade1;
-    if (name == "grade2") return winding::EnamelGrade::Grade2;
-    if (name == "grade3") return winding::EnamelGrade::Grade3;
-    throw winding::EWindingError(
-        std::string(i18n::translate("WindingSheet", "エナメルの種別は none、grade1、grade2、grade3 のいずれかで指定してください。")));
-}
-
-winding::Mounting MountingOf(std::u16string_view text)
-{
-    const std::string name = Lower(text);
-    if (name == "free" || Blank(text)) return winding::Mounting::Free;
-    if (name == "grounded") return winding::Mounting::Grounded;
-    throw winding::EWindingError(
-        std::string(i18n::translate("WindingSheet", "取り付け方は free（両端を回路に接続）か grounded（一端を接地）で指定してください。")));
-}
-
-double Permittivity(std::u16string_view text)
-{
-    if (Blank(text)) return 1;
-    if (const auto material = winding::FindFormerMaterial(ToUtf8(text))) return material->permittivity;
-    return fieldtext::Real(text).ToDouble();
-}
+using namespace windingfields;
 
 // The field of the quantity a refusal of the model concerns.
 std::string_view FieldOf(winding::WindingQuantity quantity, const Fields& in)

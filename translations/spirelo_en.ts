@@ -895,9 +895,105 @@
     </message>
 </context>
 <context>
+    <name>WindingSearch</name>
+    <message>
+        <location filename="../coil/WindingSearch.cpp" line="+35"/>
+        <source>目標のインダクタンスは 0 より大きくしてください。</source>
+        <translation>The wanted inductance must be greater than 0.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>探索には 0 より大きい使用周波数が要ります。</source>
+        <translation>The search needs an operating frequency greater than 0.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ボビンの直径を 1 つ以上指定してください。</source>
+        <translation>Give at least one former diameter.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ボビンの直径は 0 より大きくしてください。</source>
+        <translation>The former diameter must be greater than 0.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>線を 1 つ以上指定してください。</source>
+        <translation>Give at least one wire.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ピッチの上限（線の仕上がり外径の倍数）は 1 以上にしてください。</source>
+        <translation>The largest pitch (a multiple of the overall wire diameter) must be at least 1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>コイルの長さと線の長さの上限は 0 より大きくしてください。</source>
+        <translation>The longest coil and the longest wire must be greater than 0.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>自己共振周波数と使用周波数の比の下限は 0 以上にしてください。</source>
+        <translation>The least ratio of self-resonance to operating frequency must be at least 0.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>示す設計の数は 1 以上にしてください。</source>
+        <translation>At least one design must be shown.</translation>
+    </message>
+</context>
+<context>
+    <name>WindingSearchSheet</name>
+    <message>
+        <location filename="../sheet/WindingSearchSheet.cpp" line="+47"/>
+        <source>値が多すぎます（%1 個まで）。</source>
+        <translation>Too many values (at most %1).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>範囲は FROM:TO:STEP（STEP は 0 より大きく）で指定してください。</source>
+        <translation>Give a range as FROM:TO:STEP (STEP greater than 0).</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>線の指定「%1」を読めません（例: awg14..awg30、swg16..swg30/2、0.3..1.5/0.1、awg14,awg16,0.8）。</source>
+        <translation>Cannot read the wires “%1” (for example awg14..awg30, swg16..swg30/2, 0.3..1.5/0.1, awg14,awg16,0.8).</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>示す設計の数は 1 から 1000 までにしてください。</source>
+        <translation>The number of designs shown must be from 1 to 1000.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>目標のインダクタンスになるコイルを巻けません</source>
+        <translation>no coil can be wound to the wanted inductance</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>コイルの長さが上限を超えます</source>
+        <translation>the coil is longer than the longest allowed</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>線の長さが上限を超えます</source>
+        <translation>the wire is longer than the longest allowed</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>自己共振周波数が使用周波数の指定の倍数に届きません</source>
+        <translation>the self-resonance does not reach the given multiple of the operating frequency</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>条件を満たす設計はありません。%1 件の候補のうち %2 件は、%3。</source>
+        <translation>No design meets the constraints. Of %1 candidates, for %2 %3.</translation>
+    </message>
+</context>
+<context>
     <name>WindingSheet</name>
     <message>
-        <location filename="../sheet/WindingSheet.cpp" line="+73"/>
+        <location filename="../sheet/WindingReaders.cpp" line="+65"/>
         <source>エナメルの種別は none、grade1、grade2、grade3 のいずれかで指定してください。</source>
         <translation>The enamel grade is one of none, grade1, grade2 and grade3.</translation>
     </message>
@@ -907,7 +1003,7 @@
         <translation>Give the mounting as free (both ends to the circuit) or grounded (one end grounded).</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location filename="../sheet/WindingSheet.cpp" line="+69"/>
         <source>巻数と目標のインダクタンスからピッチを求めるときは、ピッチを入力しないでください。</source>
         <translation>Leave the pitch empty when the pitch is found from the turns and the wanted inductance.</translation>
     </message>

@@ -1,0 +1,84 @@
+#include "WindingReaders.h"
+
+#include <cctype>
+#include <cfloat>
+#include <cmath>
+
+#include "SelfResonance.h"
+#include "Translation.h"
+#include "Utf8.h"
+
+namespace sheet::windingfields {
+
+bool Blank(std::u16string_view text) { return text.find_first_not_of(u' ') == text.npos; }
+
+// The text in lower case, for names read without regard to case.
+std::string Lower(std::u16string_view text)
+{
+    std::string lower = ToUtf8(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+// A typed value taken into SI as `si`: a value that is not 0 but rounds to
+// 0 (or below the normal doubles) underflows; one beyond the doubles has
+// already overflowed (Extended::ToDouble).
+double NotUnderflowed(Extended typed, double si)
+{
+    if (typed.Value() != 0 && !(std::abs(si) >= DBL_MIN)) throw EUnderflow();
+    return si;
+}
+
+double MillimetresOf(std::u16string_view text)
+{
+    const Extended typed = fieldtext::Real(text);
+    return NotUnderflowed(typed, fieldtext::FromMillimetres(typed));
+}
+
+double Millimetres(const Fields& in, std::string_view name) { return in.Rule(name, MillimetresOf); }
+
+double WithUnit(const Fields& in, std::string_view name, UnitKind kind, std::string_view unitName)
+{
+    const double factor = InputFactor(kind, in.Unit(unitName));
+    return in.Rule(name, [&](std::u16string_view text) {
+        const Extended typed = fieldtext::Real(text);
+        return NotUnderflowed(typed, (typed * factor).ToDouble());
+    });
+}
+
+double BareDiameterOf(std::u16string_view text)
+{
+    if (const auto gauge = winding::ParseWireGauge(ToUtf8(text))) return winding::GaugeDiameter(*gauge);
+    return MillimetresOf(text);
+}
+
+double BareDiameter(const Fields& in) { return in.Rule("wire", BareDiameterOf); }
+
+winding::EnamelGrade Grade(std::u16string_view text)
+{
+    const std::string name = Lower(text);
+    if (name == "none") return winding::EnamelGrade::None;
+    if (name == "grade1" || Blank(text)) return winding::EnamelGrade::Grade1;
+    if (name == "grade2") return winding::EnamelGrade::Grade2;
+    if (name == "grade3") return winding::EnamelGrade::Grade3;
+    throw winding::EWindingError(
+        std::string(i18n::translate("WindingSheet", "エナメルの種別は none、grade1、grade2、grade3 のいずれかで指定してください。")));
+}
+
+winding::Mounting MountingOf(std::u16string_view text)
+{
+    const std::string name = Lower(text);
+    if (name == "free" || Blank(text)) return winding::Mounting::Free;
+    if (name == "grounded") return winding::Mounting::Grounded;
+    throw winding::EWindingError(
+        std::string(i18n::translate("WindingSheet", "取り付け方は free（両端を回路に接続）か grounded（一端を接地）で指定してください。")));
+}
+
+double Permittivity(std::u16string_view text)
+{
+    if (Blank(text)) return 1;
+    if (const auto material = winding::FindFormerMaterial(ToUtf8(text))) return material->permittivity;
+    return fieldtext::Real(text).ToDouble();
+}
+
+}  // namespace sheet::windingfields

@@ -118,7 +118,7 @@ constexpr DoubleDouble kFourOverThreePi{0x1.b2995e7b7b604p-2, -0x1.e40290701eb1e
 // below 2^-56 of M and taken to 2^-52 of itself in double, and c_{n+3},
 // below 2^-114.
 constexpr double kConverged = 0x1p-54;
-// Far more steps than the slowest mean needs (b = 2^-1074 takes 15).
+// Far more steps than the slowest mean needs (b = 2^-1074 takes 13).
 constexpr int kMostSteps = 40;
 
 struct Mean {

@@ -1,10 +1,13 @@
 // The winding model against the one exact-solenoid inductance it is built on,
 // measured in the same run: a row of the model (one coil analysed) should cost
 // at most about ten exact inductances, and a design from an inductance a few
-// rows.
+// rows. The model takes that inductance's coefficient from the
+// arithmetic-geometric mean (NagaokaCoefficient.h), measured here against
+// the 50-digit coefficient it stands in for.
 #include <benchmark/benchmark.h>
 
 #include "KaSolenoidInductance.h"
+#include "NagaokaCoefficient.h"
 #include "Winding.h"
 
 namespace {
@@ -32,6 +35,46 @@ void BM_WindingYardstick_ExactSolenoid(benchmark::State& state)
     }
 }
 BENCHMARK(BM_WindingYardstick_ExactSolenoid)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A short, a middling (the example coil's) and a long coil: the mean takes
+// more steps the shorter the coil, and below l/D = 1/8 a second mean.
+constexpr double kLengthsToDiameter[] = {1e-3, 0.1, 29 * 0.86 / 20.86, 1e3};
+constexpr double kExampleRadius = 10.43e-3;
+
+// The yardstick of BM_Nagaoka_Fast: the 50-digit coefficient.
+void BM_NagaokaYardstick_Exact(benchmark::State& state)
+{
+    double radius = kExampleRadius;
+    const double length = kLengthsToDiameter[state.range(0)] * 2 * radius;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(radius);
+        benchmark::DoNotOptimize(ExactNagaokaCoefficient(radius, length));
+    }
+}
+BENCHMARK(BM_NagaokaYardstick_Exact)
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The same coefficients by the arithmetic-geometric mean, which must give the
+// yardstick's doubles.
+void BM_Nagaoka_Fast(benchmark::State& state)
+{
+    double radius = kExampleRadius;
+    const double length = kLengthsToDiameter[state.range(0)] * 2 * radius;
+    if (FastNagaokaCoefficient(radius, length) != ExactNagaokaCoefficient(radius, length))
+        state.SkipWithError("differs from the exact coefficient");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(radius);
+        benchmark::DoNotOptimize(FastNagaokaCoefficient(radius, length));
+    }
+}
+BENCHMARK(BM_Nagaoka_Fast)
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_Winding_Analyse(benchmark::State& state)
 {

@@ -11,6 +11,7 @@
 
 #include "FloatingPoint.h"
 #include "KaSolenoidInductance.h"
+#include "NagaokaCoefficient.h"
 #include "Proximity.h"
 #include "SelfResonance.h"
 #include "Translation.h"
@@ -107,7 +108,7 @@ double PitchOf(const WindingInput& input)
 Inductances InductancesOf(double turns, double pitch, double sheetDiameter, double bareDiameter)
 {
     const double radius = sheetDiameter / 2;
-    ExactInductanceCalculator<double> calculator;
+    SolenoidInductance<double, FastNagaoka> calculator;  // the exact coefficient's double
     calculator.SetRadius(radius);
     calculator.SetLengthAndTurns(turns * pitch, turns);
     const double sheet = calculator.Calculate();

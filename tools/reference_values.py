@@ -6,10 +6,12 @@ rounds to double where its code says ToDouble. This script repeats those
 steps with mpmath at 64 bits, rounding each operation to nearest, and rounds
 to 53 bits where the program rounds to double. It shares no code with the
 program: the steps are written here again from the formulas of the models.
-Two groups are not the program's steps but the exact values: the Nagaoka
+Three groups are not the program's steps but the exact values: the Nagaoka
 coefficient of --exact (mpmath's complete elliptic integrals at 50 digits,
-20 significant digits compared) and the LC resonance (60 digits, rounded
-once to double, which the program's one rounding at the end must give).
+20 significant digits compared), the same coefficient for shapes where 50
+digits are too few (Carlson's symmetric integrals, 25 digits compared), and
+the LC resonance (60 digits, rounded once to double, which the program's one
+rounding at the end must give).
 
 Run: python3 tools/reference_values.py   (Debian package python3-mpmath);
 CTest runs it as the test reference_values.
@@ -130,6 +132,21 @@ def exact_nagaoka(q):
         return mpmath.nstr(value, 20)
 
 
+# The same K_N on the double q itself where 50 digits are too few for E(k) − k
+# or for (k'² / k²)(K(k) − E(k)): Carlson's K = R_F(0, k'², 1) and
+# K − E = (k² / 3) R_D(0, k'², 1), which take k'² and k² as they are, at
+# 60 digits beyond those that cancel; compared to 25 significant digits.
+def carlson_nagaoka(q):
+    with workdps(60 + 2 * abs(int(mpmath.log10(q)))):
+        q = mpf(q)
+        k2 = 1 / (1 + q * q)
+        kp2 = q * q / (1 + q * q)
+        K = mpmath.elliprf(0, kp2, 1)
+        k_minus_e = k2 / 3 * mpmath.elliprd(0, kp2, 1)
+        value = 4 / (3 * mpmath.pi * sqrt(kp2)) * ((kp2 / k2) * k_minus_e + K - k_minus_e - sqrt(k2))
+        return mpmath.nstr(value, 25)
+
+
 # f = 1 / (2π √(LC)) and C = 1 / (π·4·π·f²·L) (L likewise) on the exact
 # binary inputs and the double nearest to π, at 60 digits, rounded once.
 def resonance(kind, a, b):
@@ -149,6 +166,15 @@ EXACT_NAGAOKA = [
     ("0.5", "0.52551002425192747597"), ("1", "0.68842260732037668632"),
     ("2", "0.81813575193470316369"), ("10", "0.9588071242037229345"),
     ("100", "0.99576836802797100698"),
+]
+
+# l / 2r as the double the test passes (radius 0.5, length q).
+CARLSON_NAGAOKA = [
+    (1e-300, "4.403255918420834712439268e-298"), (1e-100, "1.471513522903123668057134e-98"),
+    (1e-40, "5.919908042478103083108808e-39"), (1e-20, "2.988165646960392373296497e-19"),
+    (2.0**-60, "2.345389900760501316961153e-17"),
+    (math.nextafter(2.0**-60, 0), "2.345389900760501062700991e-17"),
+    (5e15, "0.9999999999999999151173637"), (1e17, "0.9999999999999999957558682"),
 ]
 
 LC_RESONANCE = [
@@ -193,6 +219,8 @@ CASES = [
 ]
 CASES += [("tests/coil/SolenoidInductanceTest.cpp", f"exact Nagaoka, l/2r = {q}", expected,
            lambda q=q: exact_nagaoka(q)) for q, expected in EXACT_NAGAOKA]
+CASES += [("tests/coil/NagaokaCoefficientTest.cpp", f"Nagaoka by Carlson's forms, l/2r = {q!r}", expected,
+           lambda q=q: carlson_nagaoka(q)) for q, expected in CARLSON_NAGAOKA]
 CASES += [("tests/coil/LCTankTest.cpp", f"{kind} from {a!r}, {b!r}", expected,
            lambda kind=kind, a=a, b=b: resonance(kind, a, b)) for kind, a, b, expected in LC_RESONANCE]
 

@@ -1,0 +1,19 @@
+#pragma once
+// The exact Nagaoka coefficient without multiprecision: the same double as
+// ExactNagaokaCoefficient (KaSolenoidInductance.h) at a small fraction of its
+// cost, for the winding model, which asks for it at every step of a design.
+
+// K_N = 4 / (3π k') · ((k'² / k²) (K(k) − E(k)) + E(k) − k), k² = 1 / (1 + q²),
+// q = l / 2r, from the arithmetic-geometric mean in double-double arithmetic.
+// Where the 50 digits fall short (q below about 1e-16 or above about 1e17) it
+// is still the correctly rounded coefficient. A coil without cross-section
+// has the coefficient 1, one without length divides by zero (EZeroDivide); a
+// NaN passes through. From q = 2^60 on, where it rounds to 1, it is given as 1.
+double FastNagaokaCoefficient(double radius, double length);
+
+struct FastNagaoka {
+    double operator()(double radius, double length) const
+    {
+        return FastNagaokaCoefficient(radius, length);
+    }
+};

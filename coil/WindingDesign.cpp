@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "FloatingPoint.h"
 #include "Translation.h"
 #include "Winding.h"
 #include "WindingInternals.h"
@@ -26,8 +27,10 @@ WindingDesign DesignWinding(double inductance, const WindingInput& input)
 
     const double sheetDiameter = input.formerDiameter + input.wire.overallDiameter;
     const auto logInductance = [&](long double turns) {
+        // Turns beyond the double format: the target is beyond any coil of this former and wire.
+        if (!std::isfinite(static_cast<double>(turns))) fpfault::RaiseOverflow();
         const detail::Inductances l = detail::InductancesOf(static_cast<double>(turns), pitch, sheetDiameter,
-                                            input.wire.bareDiameter);
+                                                            input.wire.bareDiameter);
         return std::log(static_cast<long double>(l.roundWire));
     };
     const long double target = std::log(static_cast<long double>(inductance));

@@ -152,7 +152,7 @@ TEST(FastNagaoka, LeavesTheWindingModelsCurrentSheetAsTheExactSolenoids)
         SCOPED_TRACE(::testing::Message() << c.formerMm << " mm former, " << c.turns << " turns");
         winding::WindingInput input;
         input.formerDiameter = c.formerMm * 1e-3;
-        input.wire = winding::MakeWireWithOverallDiameter(c.wireMm, c.overallMm);
+        input.wire = winding::MakeWireWithOverallDiameter(c.wireMm * 1e-3, c.overallMm * 1e-3);
         input.pitch = c.pitchMm * 1e-3;
         input.turns = c.turns;
         const winding::WindingResult r = winding::AnalyseWinding(input);

@@ -98,7 +98,12 @@ TWindingForm::TWindingForm(QWidget* owner)
     FormerMaterial_ComboBoxChange();
     RadioButtonsClick();
 
-    MakeSecondaryWindow(this, 420 + columnWidth);
+    // A page does not tell the tab widget its height for a width, so the
+    // design page asks its own layout, for the width the window gives it.
+    const int width = 420 + columnWidth;
+    ui->DesignPage->layout()->activate();
+    ui->DesignPage->setMinimumHeight(ui->DesignPage->layout()->totalHeightForWidth(width - 2 * 4 - 2 * 4));
+    MakeSecondaryWindow(this, width);
 
     ConnectHandler(ui->Calc_Button, &QPushButton::clicked, this, &TWindingForm::Calc_ButtonClick);
     ConnectHandler(ui->Enamel_ComboBox, &QComboBox::currentIndexChanged, this,

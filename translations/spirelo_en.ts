@@ -610,7 +610,7 @@
         <translation>How the coil is mounted</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+93"/>
         <source>※ %1</source>
         <translation>• %1</translation>
     </message>
@@ -643,6 +643,11 @@
         <location/>
         <source>取り付け(&amp;T):</source>
         <translation>Mo&amp;unting:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>設計</source>
+        <translation>Design</translation>
     </message>
 </context>
 <context>
@@ -771,7 +776,7 @@
         <translation>An enamel grade gives the overall diameter for bare diameters from 0.01 mm to 13 mm only. Type the overall diameter.</translation>
     </message>
     <message>
-        <location filename="../coil/Winding.cpp" line="+90"/>
+        <location filename="../coil/Winding.cpp" line="+91"/>
         <location filename="../coil/Wire.cpp" line="+34"/>
         <location line="+7"/>
         <source>線の導体径は 0 より大きくしてください。</source>
@@ -786,7 +791,7 @@
     <message>
         <location filename="../coil/RosaCorrection.cpp" line="+48"/>
         <location filename="../coil/Winding.cpp" line="+109"/>
-        <location filename="../coil/WindingDesign.cpp" line="+88"/>
+        <location filename="../coil/WindingDesign.cpp" line="+91"/>
         <source>巻数は 1 以上にしてください。</source>
         <translation>The number of turns must be at least 1.</translation>
     </message>
@@ -873,8 +878,8 @@
         <translation>The round-wire correction exceeds the current-sheet inductance: the coil&apos;s diameter is too small for the wire.</translation>
     </message>
     <message>
-        <location filename="../coil/WindingDesign.cpp" line="-64"/>
-        <location line="+62"/>
+        <location filename="../coil/WindingDesign.cpp" line="-66"/>
+        <location line="+64"/>
         <source>目標のインダクタンスは 0 より大きくしてください。</source>
         <translation>The wanted inductance must be greater than 0.</translation>
     </message>

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "ErrorReport.h"
+#include "Fields.h"
 #include "FieldRules.h"
 #include "SecondaryWindow.h"
 #include "Typography.h"
@@ -110,8 +111,19 @@ TWindingForm::TWindingForm(QWidget* owner)
                    &TWindingForm::Enamel_ComboBoxChange);
     ConnectHandler(ui->FormerMaterial_ComboBox, &QComboBox::currentIndexChanged, this,
                    &TWindingForm::FormerMaterial_ComboBoxChange);
-    for (QRadioButton* mode : {ui->Turns_RadioButton, ui->Inductance_RadioButton, ui->PitchDesign_RadioButton})
+    for (QRadioButton* mode : {ui->Turns_RadioButton, ui->Inductance_RadioButton, ui->PitchDesign_RadioButton}) {
         ConnectHandler(mode, &QRadioButton::toggled, this, &TWindingForm::RadioButtonsClick);
+        ConnectHandler(mode, &QRadioButton::toggled, this, &TWindingForm::MarkResultStale);
+    }
+    // Any change of an input leaves the result without its inputs; Enter in a
+    // field calculates.
+    for (QLineEdit* field : ui->DesignPage->findChildren<QLineEdit*>()) {
+        ConnectHandler(field, &QLineEdit::textEdited, this, &TWindingForm::MarkResultStale);
+        ConnectHandler(field, &QLineEdit::returnPressed, this, &TWindingForm::Calc_ButtonClick);
+    }
+    for (QComboBox* list : ui->DesignPage->findChildren<QComboBox*>())
+        ConnectHandler(list, &QComboBox::currentIndexChanged, this, &TWindingForm::MarkResultStale);
+    ui->Result_PlainTextEdit->setPlaceholderText(tr("[計算] を押すと、ここに結果が出ます。入力を変えると結果は消えます。"));
 }
 
 void TWindingForm::Enamel_ComboBoxChange()
@@ -136,36 +148,74 @@ void TWindingForm::RadioButtonsClick()
 
 TWindingForm::~TWindingForm() = default;
 
-// The whole result is made before anything is shown, so a calculation that
-// fails leaves the last result and its warnings in view.
+sheet::Fields TWindingForm::DesignFields() const
+{
+    sheet::Fields fields;
+    SetField(fields, "former", ui->Former_Edit);
+    SetField(fields, "wire", ui->Wire_Edit);
+    const int enamel = ui->Enamel_ComboBox->currentIndex();
+    if (enamel == typedOverall)
+        SetField(fields, "wire-outer", ui->WireOuter_Edit);
+    else
+        fields.Set("enamel", std::u16string(enamels[enamel < 0 ? 1 : enamel].field));
+    if (!ui->Inductance_RadioButton->isChecked()) SetField(fields, "turns", ui->Turns_Edit);
+    if (!ui->Turns_RadioButton->isChecked()) {
+        SetField(fields, "inductance", ui->Inductance_Edit);
+        SetUnit(fields, "inductance-unit", ui->InductanceUnit_ComboBox);
+    }
+    if (!ui->PitchDesign_RadioButton->isChecked()) SetField(fields, "pitch", ui->Pitch_Edit);
+    SetField(fields, "frequency", ui->Frequency_Edit);
+    SetUnit(fields, "frequency-unit", ui->FrequencyUnit_ComboBox);
+    SetField(fields, "temperature", ui->Temperature_Edit);
+    const int mounting = ui->Mounting_ComboBox->currentIndex();
+    fields.Set("mounting", std::u16string(mountings[mounting < 0 ? 0 : mounting].field));
+    const int material = ui->FormerMaterial_ComboBox->currentIndex();
+    if (material == typedPermittivity)
+        SetField(fields, "former-permittivity", ui->Permittivity_Edit);
+    else
+        fields.Set("former-permittivity", std::u16string(materials[material < 0 ? 0 : material].field));
+    return fields;
+}
+
+QWidget* TWindingForm::FieldWidget(std::string_view field) const
+{
+    const struct {
+        std::string_view name;
+        QWidget* widget;
+    } widgets[] = {
+        {"former", ui->Former_Edit},
+        {"wire", ui->Wire_Edit},
+        {"enamel", ui->Enamel_ComboBox},
+        {"wire-outer", ui->WireOuter_Edit},
+        {"turns", ui->Turns_Edit},
+        {"inductance", ui->Inductance_Edit},
+        {"pitch", ui->Pitch_Edit},
+        {"frequency", ui->Frequency_Edit},
+        {"temperature", ui->Temperature_Edit},
+        {"mounting", ui->Mounting_ComboBox},
+        {"former-permittivity", ui->Permittivity_Edit->isEnabled() ? static_cast<QWidget*>(ui->Permittivity_Edit)
+                                                                   : ui->FormerMaterial_ComboBox},
+    };
+    for (const auto& entry : widgets)
+        if (entry.name == field) return entry.widget;
+    return nullptr;
+}
+
+void TWindingForm::MarkResultStale()
+{
+    if (ui->Result_PlainTextEdit->toPlainText().isEmpty() && ui->Warning_Label->text().isEmpty()) return;
+    ui->Result_PlainTextEdit->clear();
+    ui->Warning_Label->clear();
+}
+
+// The whole result is made before anything is shown. A calculation that
+// fails names the field at fault in its message, and puts the focus there
+// with its text selected; the result of earlier inputs was cleared when they
+// changed.
 void TWindingForm::Calc_ButtonClick()
 {
-    RunCalculation(reports::Catching::Handler, [&] {
-        sheet::Fields fields;
-        SetField(fields, "former", ui->Former_Edit);
-        SetField(fields, "wire", ui->Wire_Edit);
-        const int enamel = ui->Enamel_ComboBox->currentIndex();
-        if (enamel == typedOverall)
-            SetField(fields, "wire-outer", ui->WireOuter_Edit);
-        else
-            fields.Set("enamel", std::u16string(enamels[enamel < 0 ? 1 : enamel].field));
-        if (!ui->Inductance_RadioButton->isChecked()) SetField(fields, "turns", ui->Turns_Edit);
-        if (!ui->Turns_RadioButton->isChecked()) {
-            SetField(fields, "inductance", ui->Inductance_Edit);
-            SetUnit(fields, "inductance-unit", ui->InductanceUnit_ComboBox);
-        }
-        if (!ui->PitchDesign_RadioButton->isChecked()) SetField(fields, "pitch", ui->Pitch_Edit);
-        SetField(fields, "frequency", ui->Frequency_Edit);
-        SetUnit(fields, "frequency-unit", ui->FrequencyUnit_ComboBox);
-        SetField(fields, "temperature", ui->Temperature_Edit);
-        const int mounting = ui->Mounting_ComboBox->currentIndex();
-        fields.Set("mounting", std::u16string(mountings[mounting < 0 ? 0 : mounting].field));
-        const int material = ui->FormerMaterial_ComboBox->currentIndex();
-        if (material == typedPermittivity)
-            SetField(fields, "former-permittivity", ui->Permittivity_Edit);
-        else
-            fields.Set("former-permittivity", std::u16string(materials[material < 0 ? 0 : material].field));
-
+    const sheet::Fields fields = DesignFields();
+    try {
         const sheet::WindingAnswer answer = sheet::Winding(fields);
         const QString block = QString::fromStdU16String(sheet::WindingBlock(answer));
         QString warnings;
@@ -174,5 +224,16 @@ void TWindingForm::Calc_ButtonClick()
                         tr("※ %1").arg(QString::fromStdString(warning));
         ui->Result_PlainTextEdit->setPlainText(block);
         ui->Warning_Label->setText(warnings);
-    });
+    } catch (...) {
+        const reports::Report report = reports::Of(reports::Catching::Handler, std::current_exception());
+        MarkResultStale();
+        QWidget* const field = FieldWidget(fields.FailedField());
+        QString text = QString::fromStdU16String(report.text);
+        if (field) text = tr("%1: %2").arg(field->accessibleName(), text);
+        ShowReport(text.toStdU16String());
+        if (field) {
+            field->setFocus(Qt::OtherFocusReason);
+            if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
+        }
+    }
 }

@@ -535,7 +535,7 @@
         <translation>Warnings</translation>
     </message>
     <message>
-        <location filename="../forms/WindingFrm.cpp" line="+26"/>
+        <location filename="../forms/WindingFrm.cpp" line="+27"/>
         <source>なし (裸線)</source>
         <translation>None (bare wire)</translation>
     </message>
@@ -610,9 +610,19 @@
         <translation>How the coil is mounted</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+44"/>
+        <source>[計算] を押すと、ここに結果が出ます。入力を変えると結果は消えます。</source>
+        <translation>Press [Calculate] for the result here. A changed input clears it.</translation>
+    </message>
+    <message>
+        <location line="+98"/>
         <source>※ %1</source>
         <translation>• %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../forms/WindingFrm.ui"/>

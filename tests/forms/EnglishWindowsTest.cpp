@@ -264,7 +264,7 @@ TEST_F(EnglishWindows, TheWindingWindowCalculatesAndReportsInEnglish)
     Enter(WindingForm, {{"Wire_Edit", "awg99"}});
     const auto shown = Press(WindingForm, "Calc_Button");
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->text, QStringLiteral("AWG gauges run from 0000 to 56."));
+    EXPECT_EQ(shown->text, QStringLiteral("Bare wire diameter: AWG gauges run from 0000 to 56."));
 }
 
 }  // namespace

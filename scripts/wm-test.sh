@@ -74,8 +74,9 @@ root=$(xwininfo -root 2>/dev/null | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/
 
 # Opens a secondary window from the Tools menu: Alt alone enters the menu bar,
 # T opens Tools and the entry's letter picks it.
+# xdotool complains while it waits and no window is active, as after a close.
 open_tool() {
-  xdotool windowactivate --sync "$main"
+  xdotool windowactivate --sync "$main" 2>/dev/null
   xdotool key alt
   xdotool key t
   xdotool key "$1"
@@ -236,7 +237,7 @@ reaches_over() {  # reaches_over A B: A's frame and B's contents overlap
 box_from_main_over() {  # box_from_main_over WHAT WINDOW...: the box stands above each window
   local what=$1 box w x y l t r b on_top=1
   shift
-  xdotool windowactivate --sync "$main"
+  xdotool windowactivate --sync "$main" 2>/dev/null
   xdotool key alt+d ctrl+a BackSpace alt+c
   if ! wait_until box_shown; then
     fail "the main window's empty field gives no message box ($what)"
@@ -270,7 +271,7 @@ is_closed() { ! managed | grep -qx "$(($1))"; }
 close_window() {
   local title
   title=$(title_of "$1")
-  xdotool windowactivate --sync "$1"
+  xdotool windowactivate --sync "$1" 2>/dev/null
   xdotool key alt+F4
   wait_until is_closed "$1" || fail "Alt+F4 does not close $title"
 }
@@ -289,7 +290,7 @@ for letter in t u r w; do
   ids[$letter]=$(window_named "${tools[$letter]}")
 done
 for letter in t u r w; do
-  xdotool windowactivate --sync "${ids[$letter]}"
+  xdotool windowactivate --sync "${ids[$letter]}" 2>/dev/null
   box_from_main_over "every window open, $(title_of "${ids[$letter]}") the highest" \
     "${ids[t]}" "${ids[u]}" "${ids[r]}" "${ids[w]}"
 done

@@ -7,7 +7,6 @@
 #include "StoredPictures.h"
 #include "TextConversion.h"
 #include "Typography.h"
-#include "UnitListAccessibility.h"
 
 bool SpireloApplication::notify(QObject* receiver, QEvent* event)
 {
@@ -26,7 +25,6 @@ void SetUpApplication()
     QCoreApplication::setApplicationName(QStringLiteral("Spirelo"));
     QApplication::setWindowIcon(StoredApplicationIcon());
     QApplication::setFont(WindowFont());
-    AnnounceUnitListsByName();
     // Lets the desktop tie the windows to the installed menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("spirelo"));
     SetDecimalSeparator(SystemDecimalSeparator());

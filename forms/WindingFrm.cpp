@@ -10,9 +10,9 @@
 #include "ErrorReport.h"
 #include "Fields.h"
 #include "FieldRules.h"
+#include "ListPurpose.h"
 #include "SecondaryWindow.h"
 #include "Typography.h"
-#include "UnitListAccessibility.h"
 #include "WindingSheet.h"
 #include "ui_WindingFrm.h"
 
@@ -75,11 +75,11 @@ TWindingForm::TWindingForm(QWidget* owner)
 
     Fill(ui->Enamel_ComboBox, enamels);
     ui->Enamel_ComboBox->setCurrentIndex(1);
-    NameUnitList(ui->Enamel_ComboBox, tr("エナメルの種別"));
+    DescribeList(ui->Enamel_ComboBox, tr("エナメルの種別"));
     Fill(ui->FormerMaterial_ComboBox, materials);
-    NameUnitList(ui->FormerMaterial_ComboBox, tr("ボビンの材質"));
+    DescribeList(ui->FormerMaterial_ComboBox, tr("ボビンの材質"));
     Fill(ui->Mounting_ComboBox, mountings);
-    NameUnitList(ui->Mounting_ComboBox, tr("コイルの取り付け方"));
+    DescribeList(ui->Mounting_ComboBox, tr("コイルの取り付け方"));
     FillUnitList(ui->InductanceUnit_ComboBox, UnitKind::Inductance);
     FillUnitList(ui->FrequencyUnit_ComboBox, UnitKind::Frequency);
     ui->Temperature_Edit->setText(QStringLiteral("20"));

@@ -45,6 +45,8 @@ protected:
         TypeIn("Inductance_Edit", "10");
         TypeIn("Frequency_Edit", "7");
         In<QComboBox>("FrequencyUnit_ComboBox")->setCurrentIndex(2);  // MHz
+        TypeIn("Pitch_Edit", "");
+        TypeIn("Temperature_Edit", "20");
     }
 };
 
@@ -152,7 +154,8 @@ TEST_F(WindingWindow, ARefusedInputIsNamedAndFocusedAndAChangedInputClearsTheRes
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
         EnterTheWorkedExample();
-        QTest::keyClick(In<QLineEdit>("Frequency_Edit"), Qt::Key_Return);  // Enter calculates
+        const auto none = MessagesShownBy([&] { QTest::keyClick(In<QLineEdit>("Frequency_Edit"), Qt::Key_Return); });
+        EXPECT_TRUE(none.empty());  // Enter calculates
         ASSERT_FALSE(In<QPlainTextEdit>("Result_PlainTextEdit")->toPlainText().isEmpty());
         TypeIn(c.field, c.text);
         EXPECT_TRUE(In<QPlainTextEdit>("Result_PlainTextEdit")->toPlainText().isEmpty());
@@ -161,13 +164,11 @@ TEST_F(WindingWindow, ARefusedInputIsNamedAndFocusedAndAChangedInputClearsTheRes
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown.front().text.toStdString().rfind(c.message, 0), 0u) << shown.front().text.toStdString();
         QLineEdit* field = In<QLineEdit>(c.field);
-        EXPECT_TRUE(field->hasFocus());
+        EXPECT_EQ(WindingForm->focusWidget(), field);
         EXPECT_EQ(field->selectedText(), c.text);
         EXPECT_TRUE(In<QPlainTextEdit>("Result_PlainTextEdit")->toPlainText().isEmpty());
         EXPECT_TRUE(In<QLabel>("Warning_Label")->text().isEmpty());
     }
-    TypeIn("Pitch_Edit", "");
-    TypeIn("Temperature_Edit", "20");
 }
 
 TEST_F(WindingWindow, UnitListsAndFieldsAreNamedForScreenReaders)

@@ -268,6 +268,8 @@ def printed_by_the_program(program):
                                                    temperature)["L"] - mp.mpf(given["inductance"]) / 10**6, turns)
                 rows.append(("spirelo-calc", f"{name}: the whole turns nearest {mp.nstr(exact, 8)}", row["turns"],
                              mp.nint(exact)))
+                if "turns_real" in row:
+                    rows.append(("spirelo-calc", f"{name}: turns_real", row["turns_real"], exact))
     return rows
 
 

@@ -29,7 +29,6 @@ anything differs.
 
 import csv
 import os
-import re
 import subprocess
 import sys
 from decimal import ROUND_HALF_UP, Decimal
@@ -39,6 +38,7 @@ from mpmath import mpf, workdps, workprec
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import reference_values as windows  # noqa: E402  (sets mpmath to 64 bits)
+from test_values import same_digits  # noqa: E402
 
 DIAMETERS = ["1", "2", "5", "10", "20", "50", "100"]
 TURNS = [1, 10, 100]
@@ -110,13 +110,6 @@ def readme_table():
     return rows
 
 
-def reads_as(figure, value):
-    """Whether value, rounded to as many significant digits as figure has, reads figure."""
-    digits = len(re.sub(r"e.*", "", figure).lstrip("+-").replace(".", "").lstrip("0"))
-    with workdps(50):
-        return mpf(mpmath.nstr(value, digits)) == mpf(figure)
-
-
 def checks_count(claim, differing, units, coils):
     """Whether the README's count ('all 21', 'none', '15', '6 (by one unit in the last digit)') holds."""
     number = claim.split(" (")[0]
@@ -161,9 +154,9 @@ def main():
                     differing += 1
                     units.append(abs(shown(value) - exact_shown) / Decimal(1).scaleb(exact_shown.adjusted() - 14))
         smallest, largest = min(differences), max(differences)
-        agrees = (all(reads_as(figure, value) for figure, value in zip(figures, [smallest, largest]))
+        agrees = (all(same_digits(figure, value) for figure, value in zip(figures, [smallest, largest]))
                   if len(figures) == 2 else
-                  len(figures) == 1 and reads_as(figures[0], smallest) and reads_as(figures[0], largest))
+                  len(figures) == 1 and same_digits(figures[0], smallest) and same_digits(figures[0], largest))
         agrees = agrees and checks_count(count, differing, units, coils)
         readme_differs += not agrees
         print(f"{ratio:>6} {mpmath.nstr(smallest, 3):>12} {mpmath.nstr(largest, 3):>12} "

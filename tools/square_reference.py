@@ -34,12 +34,12 @@ from mpmath import mpf
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import reference_values as windows  # noqa: E402  (sets mpmath to 64 bits)
+from test_values import same_digits, test_source  # noqa: E402
 
 # A printed number may lie this far, relatively, from its reference: 15
 # significant digits of a double formed from a coefficient within a unit of
 # its last place.
 PRINTED = mpf("2e-14")
-HERE = os.path.dirname(os.path.abspath(__file__))
 # Coils of everyday size: side and length in mm, turns.
 EVERYDAY = [("10", "20", "10"), ("7", "10", "10"), ("10", "1", "3"), ("50", "200", "120"), ("2", "30", "400")]
 
@@ -73,16 +73,7 @@ def reference_coefficient(length, side=1):
 
 def held_by_the_test():
     """(ratio text, written coefficient) of the C++ test's table."""
-    with open(os.path.join(HERE, "..", "tests", "coil", "SquareInductanceTest.cpp"), encoding="utf-8") as text:
-        source = text.read()
-    return re.findall(r'\{([\d.e+-]+), "([\d.e+-]+)"\}', source)
-
-
-def same_digits(written, reference):
-    """Whether the reference, rounded to as many significant digits as written has, reads written."""
-    mantissa = re.sub(r"e.*", "", written).replace(".", "").lstrip("0")
-    with mpmath.workdps(60):
-        return mpf(mpmath.nstr(reference, len(mantissa))) == mpf(written)
+    return re.findall(r'\{([\d.e+-]+), "([\d.e+-]+)"\}', test_source("coil/SquareInductanceTest.cpp"))
 
 
 def printed(program, side, length, turns, exact):

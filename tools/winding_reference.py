@@ -37,6 +37,9 @@ import sys
 
 import mpmath as mp
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from test_values import same_digits, test_source  # noqa: E402
+
 mp.mp.dps = 40
 MU0 = 4e-7 * mp.pi
 
@@ -129,21 +132,11 @@ def coil(turns, former, bare, overall, pitch, frequency, temperature=20):
 PRINTED = mp.mpf("2e-14")
 RHO20, ALPHA = mp.mpf("1.7241e-8"), mp.mpf("0.00393")
 NUMBER = r"([-+]?[\d.]+(?:e[-+]?\d+)?)"
-HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-def same_digits(written, reference):
-    """Whether the reference, rounded to as many significant digits as written has, reads written."""
-    mantissa = re.sub(r"e.*", "", written).lstrip("+-").replace(".", "").lstrip("0")
-    if not mantissa:
-        return reference == 0
-    return mp.mpf(mp.nstr(reference, len(mantissa))) == mp.mpf(written)
 
 
 def test_body(name, test):
     """The text of one TEST of tests/coil/NAME, up to the next."""
-    with open(os.path.join(HERE, "..", "tests", "coil", name), encoding="utf-8") as text:
-        source = text.read()
+    source = test_source("coil/" + name)
     start = source.index(test)
     end = source.find("\nTEST(", start + 1)
     return source[start:end if end > 0 else len(source)]

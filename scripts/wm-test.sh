@@ -11,14 +11,9 @@
 #   SPIRELO_BUILD_DIR=other bash scripts/wm-test.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${SPIRELO_BUILD_DIR:-build}
-
-if [ "${1:-}" != "--on-display" ]; then
-  bash scripts/setup.sh test
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build" --target spirelo
-  exec timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --on-display
-fi
+# shellcheck source=lib/virtual-display.sh
+source scripts/lib/virtual-display.sh
+start_on_display "$0" "${1:-}" timeout 300
 
 # shellcheck source=lib/desktop.sh
 source scripts/lib/desktop.sh

@@ -40,11 +40,12 @@ first_paint() {
   read -ra command <<<"$1"
   start=${EPOCHREALTIME/./}
   report=$(SPIRELO_EXIT_AFTER_FIRST_PAINT=1 "${command[@]}" 2>&1 >/dev/null | grep '^first-paint ')
-  [[ $report =~ realtime-us=([0-9]+)\ vmhwm-kib=([0-9]+)\ cpu-us=([0-9]+) ]] || {
+  # A build from before the processor time was reported gives none.
+  [[ $report =~ realtime-us=([0-9]+)\ vmhwm-kib=([0-9]+)(\ cpu-us=([0-9]+))? ]] || {
     echo "startup.sh: $1 reported no first paint" >&2
     exit 1
   }
-  echo "$((BASH_REMATCH[1] - start)) ${BASH_REMATCH[2]} ${BASH_REMATCH[3]}"
+  echo "$((BASH_REMATCH[1] - start)) ${BASH_REMATCH[2]} ${BASH_REMATCH[4]:--}"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -79,6 +80,8 @@ for program in "${programs[@]}"; do
   awk -v p="$program" -v t="$time" -v c="$processor" -v r="$peak" -v bt="$bare_time" \
     -v bc="$bare_cpu" -v br="$bare_rss" -v lt="$label_time" -v lc="$label_cpu" -v lr="$label_rss" '
     BEGIN {
-      printf "%-45s %6.1f ms %5.2fx %5.2fx   %6.1f ms %5.2fx %5.2fx   %5.1f MiB %5.2fx %5.2fx\n",
-        p, t / 1000, t / bt, t / lt, c / 1000, c / bc, c / lc, r / 1024, r / br, r / lr }'
+      printf "%-45s %6.1f ms %5.2fx %5.2fx   ", p, t / 1000, t / bt, t / lt
+      if (c == "" || c == "-") printf "%9s %6s %6s   ", "-", "-", "-"
+      else printf "%6.1f ms %5.2fx %5.2fx   ", c / 1000, c / bc, c / lc
+      printf "%5.1f MiB %5.2fx %5.2fx\n", r / 1024, r / br, r / lr }'
 done

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks what only a window manager shows, with Spirelo running under Xvfb and
-# openbox: the secondary windows are transient for the program's window group
-# and have no task-bar entry, open first beside the main window, stay above it,
-# are minimised alone and reopen where the user left them; a message box stays
+# openbox: every window hands it the program's icon at every size; the
+# secondary windows are transient for the program's window group and have no
+# task-bar entry, open first beside the main window, stay above it, are
+# minimised alone and reopen where the user left them; a message box stays
 # above every window, answers Return after a click elsewhere, minimises the
 # program with it and comes back on top; a box from the main window opens
 # above the secondary windows and over the main window; the program ends when
@@ -66,6 +67,18 @@ edges() {
     /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, x + w - 1, y + h - 1}'
 }
 root=$(xwininfo -root 2>/dev/null | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+# The sizes of the icon a window hands the window manager, and those the
+# build draws (SPIRELO_ICON_SIZES in drawings/CMakeLists.txt).
+icon_sizes() {
+  xprop -len 1000000 -id "$1" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x [0-9]*).*/\1/p' | xargs
+}
+drawn_sizes=$(sed -n 's/^SPIRELO_ICON_SIZES:INTERNAL=//p' "$build/CMakeCache.txt" | tr ';' ' ')
+check_icon() {
+  local sizes
+  sizes=$(icon_sizes "$1")
+  [ -n "$drawn_sizes" ] && [ "$sizes" = "$drawn_sizes" ] && pass "$2 carries the icon at $sizes" \
+    || fail "$2 carries the icon at '$sizes', not at every drawn size '$drawn_sizes'"
+}
 
 # Opens a secondary window from the Tools menu: Alt alone enters the menu bar,
 # T opens Tools and the entry's letter picks it.
@@ -83,6 +96,7 @@ app_pid=$!
 wait_until has_window_named '^Spirelo$' || { echo "wm-test.sh: no main window" >&2; exit 1; }
 main=$(window_named '^Spirelo$')
 xdotool windowactivate --sync "$main"
+check_icon "$main" "the main window"
 
 declare -A tools=([t]='^\[ソレノイド\] 逆算ツール$' [u]='^\[正方形断面コイル\] 逆算ツール$' [r]='^LC共振回路$' [w]='^巻線設計$')
 declare -A ids
@@ -106,6 +120,7 @@ for letter in t u r w; do
     || fail "$title opens at x=$left over the main window (right edge $main_right)"
   xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR \
     && pass "$title has no task-bar entry" || fail "$title has a task-bar entry"
+  check_icon "$id" "$title"
 done
 xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR \
   && fail "the main window has no task-bar entry" || pass "the main window has a task-bar entry"

@@ -392,7 +392,8 @@ TEST_F(Typography, TheMenusDrawTheHalfWidthVoicedMarkAsDarkAsTheLetters)
 
 // The one layout that sizes a caption at start-up gives what QLabel itself
 // would: captions with and without a shortcut, a literal '&', a tab, a
-// trailing space, the title block's faces; and the labels it leaves to QLabel.
+// trailing space, the title block's faces, rich text with an underlined
+// letter, a subscript or a face of its own; and the labels it leaves to QLabel.
 TEST(CaptionSize, IsTheSizeHintOfEveryKindOfLabel)
 {
     struct Case {
@@ -413,6 +414,10 @@ TEST(CaptionSize, IsTheSizeHintOfEveryKindOfLabel)
         {QStringLiteral("ﾀﾞｲｱﾛｸﾞ\tto  "), false, MenuFont(), Qt::PlainText, false},
         {QStringLiteral("Spirelo"), false, title, Qt::AutoText, false},
         {QStringLiteral("L<sub>1</sub> [μH]"), false, body, Qt::RichText, false},
+        {QStringLiteral("インダクタンス(<u>I</u>):"), false, body, Qt::RichText, false},
+        {QStringLiteral("単位(<u>U</u>)"), true, body, Qt::AutoText, false},
+        {QStringLiteral("<i>Spirelo</i> 0.08"), false, title, Qt::AutoText, false},
+        {QStringLiteral("<b>&amp;</b> &amp;U"), true, body, Qt::RichText, false},
         {QStringLiteral("巻数 N と ピッチ p から 長さ l を求めます"), false, body, Qt::AutoText, true},
     };
     for (const Case& each : cases) {

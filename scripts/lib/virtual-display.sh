@@ -16,5 +16,7 @@ start_on_display() {
   bash scripts/setup.sh test
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$build" --target spirelo
-  exec "$@" xvfb-run -a -s "-screen 0 1280x1024x24" bash "$script" --on-display
+  # A screen with room on either side of the main window, which openbox
+  # centres, for the widest secondary window (the winding window).
+  exec "$@" xvfb-run -a -s "-screen 0 2560x1440x24" bash "$script" --on-display
 }

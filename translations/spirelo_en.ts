@@ -4,32 +4,47 @@
 <context>
     <name>Drawings</name>
     <message>
-        <location filename="../drawings/Drawings.cpp" line="+276"/>
-        <location line="+86"/>
+        <location filename="../drawings/Drawings.cpp" line="+156"/>
+        <location line="+83"/>
         <source>巻き数</source>
         <translation>Turns</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-77"/>
         <source>直径</source>
         <translation>Diameter</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+80"/>
+        <location line="+14"/>
+        <location line="+77"/>
         <source>ピッチ</source>
         <translation>Pitch</translation>
     </message>
     <message>
-        <location line="-73"/>
-        <location line="+80"/>
+        <location line="-71"/>
+        <location line="+77"/>
         <source>長さ</source>
         <translation>Length</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-14"/>
         <source>辺の長さ</source>
         <translation>Side</translation>
+    </message>
+    <message>
+        <location filename="../drawings/WindingDrawing.cpp" line="+88"/>
+        <source>ボビンの直径</source>
+        <translation>Former diameter</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>仕上がり外径</source>
+        <translation>Overall diameter</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>線径</source>
+        <translation>Bare diameter</translation>
     </message>
 </context>
 <context>

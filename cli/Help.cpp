@@ -21,6 +21,7 @@ std::string_view ValuePlaceholder(Reading reading)
     case Reading::RealTurns:
     case Reading::WholeTurns: return "N";
     case Reading::WithUnit: return "V";
+    case Reading::Length: return "LENGTH";
     case Reading::Text: return "VALUE";
     }
     return {};
@@ -50,6 +51,7 @@ std::string ValueMeaning(const Command& command, const ValueOption& value)
     case Reading::WholeTurns:
         return "number of turns, a whole number" + std::string(command.turnsOrPitch ? "; instead of --pitch" : "");
     case Reading::WithUnit:
+    case Reading::Length:
     case Reading::Text: break;
     }
     // The tool commands look for a coil of the inductance given; the LC
@@ -61,6 +63,10 @@ std::string ValueMeaning(const Command& command, const ValueOption& value)
 
 std::string UnitMeaning(const Command& command, const UnitOption& unit)
 {
+    if (unit.kind == UnitKind::Length)
+        return "unit of the lengths given and shown: " + std::string(UnitChoices(unit.kind)) +
+               " for millimetres, inches (25.4 mm) or mils (0.001 in) (default " +
+               std::string(UnitSpelling(unit.kind, -1)) + ")";
     std::string what = unit.kind == UnitKind::Inductance    ? "inductance"
                        : unit.kind == UnitKind::Capacitance ? "capacitance"
                                                             : "frequency";
@@ -195,7 +201,7 @@ void WriteCommandHelp(const Command& command, std::ostream& out)
     if (command.resultColumns) {
         out << "\nThe result is a row of several columns: the given options (given_...),\nthen\n";
         std::string line;
-        const std::vector<std::string> columns = command.resultColumns({"frequency", "inductance"});
+        const std::vector<std::string> columns = command.resultColumns({"frequency", "inductance"}, Inputs{});
         for (std::size_t i = 0; i < columns.size(); ++i) {
             const std::string word = columns[i] + (i + 1 < columns.size() ? "," : ".");
             if (line.size() + 1 + word.size() > 79) {

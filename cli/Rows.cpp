@@ -67,6 +67,7 @@ Check CheckValue(const Command& command, const ValueOption& option, std::u16stri
         case Reading::Diameter: read = fieldtext::DiameterAsRadius(value); break;
         case Reading::RealTurns: read = fieldtext::Real(value).ToDouble(); break;
         case Reading::WholeTurns: read = fieldtext::WholeNumber(value); break;
+        case Reading::Length: read = fieldtext::Length(value, units.Unit(option.unitOption)); break;
         case Reading::WithUnit:
         case Reading::Text:
         default:
@@ -195,19 +196,21 @@ std::string HeaderName(std::string_view name, std::string_view unit)
     return unit.empty() ? std::string(name) : std::string(name) + '_' + std::string(unit);
 }
 
+// A value in the unit of a list is named by the entry chosen.
 std::string OptionColumn(const Command& command, const ValueOption& value, const Inputs& units)
 {
+    for (const UnitOption& unit : command.units)
+        if (unit.name == value.unitOption)
+            return HeaderName(value.name, UnitSpelling(unit.kind, units.Unit(unit.name)));
     switch (value.reading) {
     case Reading::Text: return HeaderName(value.name, value.unitOption);
     case Reading::Millimetres:
     case Reading::Diameter: return HeaderName(value.name, "mm");
     case Reading::RealTurns:
-    case Reading::WholeTurns: return std::string(value.name);
-    case Reading::WithUnit: break;
+    case Reading::WholeTurns:
+    case Reading::WithUnit:
+    case Reading::Length: break;
     }
-    for (const UnitOption& unit : command.units)
-        if (unit.name == value.unitOption)
-            return HeaderName(value.name, UnitSpelling(unit.kind, units.Unit(unit.name)));
     return std::string(value.name);
 }
 
@@ -220,11 +223,11 @@ std::string ValueColumn(const Command& command, const ValueOption& value, const 
 }
 
 // The columns of a result of several columns for the options of a run.
-std::vector<std::string> ResultColumns(const Command& command, const std::vector<Slot>& slots)
+std::vector<std::string> ResultColumns(const Command& command, const std::vector<Slot>& slots, const Inputs& units)
 {
     std::vector<std::string_view> given;
     for (const Slot& slot : slots) given.push_back(slot.option->name);
-    return command.resultColumns(given);
+    return command.resultColumns(given, units);
 }
 
 // A row's fields in the order of the columns; empty (null) where it has none.
@@ -262,7 +265,7 @@ int RunSingle(const Request& request, std::ostream& out, std::ostream& err)
         // Several columns: the header and the one row, as a table of one row.
         std::vector<std::string> header;
         for (const Slot& slot : slots) header.push_back(ValueColumn(command, *slot.option, request.units));
-        const std::vector<std::string> results = ResultColumns(command, slots);
+        const std::vector<std::string> results = ResultColumns(command, slots, request.units);
         header.insert(header.end(), results.begin(), results.end());
         TableWriter writer(out, request.format.value_or(TableFormat::Csv), std::move(header));
         std::vector<TableCell> cells;
@@ -366,7 +369,7 @@ int RunTable(const Request& request, std::ostream& out, std::ostream& err)
     for (const Slot& slot : slots) header.push_back(ValueColumn(command, *slot.option, request.units));
     std::vector<std::string> resultColumns;
     if (command.resultColumns) {
-        resultColumns = ResultColumns(command, slots);
+        resultColumns = ResultColumns(command, slots, request.units);
         header.insert(header.end(), resultColumns.begin(), resultColumns.end());
     } else {
         header.push_back(ResultColumnName(command, request.units));

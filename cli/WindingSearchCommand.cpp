@@ -131,7 +131,7 @@ Command WindingSearchCommand()
         .catching = reports::Catching::Handler,
         .exact = false,
         .calculate = Unused,
-        .resultColumns = [](const std::vector<std::string_view>&) {
+        .resultColumns = [](const std::vector<std::string_view>&, const Inputs&) {
             std::vector<std::string> columns{"rank", "wire"};
             const std::vector<std::string> winding = WindingColumnNames(kColumns);
             columns.insert(columns.end(), winding.begin(), winding.end());

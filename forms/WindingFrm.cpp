@@ -1,5 +1,7 @@
 #include "WindingFrm.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +14,7 @@
 #include "FieldRules.h"
 #include "ListPurpose.h"
 #include "SecondaryWindow.h"
+#include "StoredPictures.h"
 #include "Typography.h"
 #include "WindingSheet.h"
 #include "ui_WindingFrm.h"
@@ -82,6 +85,8 @@ TWindingForm::TWindingForm(QWidget* owner)
     DescribeList(ui->Mounting_ComboBox, tr("コイルの取り付け方"));
     FillUnitList(ui->InductanceUnit_ComboBox, UnitKind::Inductance);
     FillUnitList(ui->FrequencyUnit_ComboBox, UnitKind::Frequency);
+    FillUnitList(ui->LengthUnit_ComboBox, UnitKind::Length);
+    ui->Diagram_Image->setPixmap(StoredWindingDiagram());
     ui->Temperature_Edit->setText(QStringLiteral("20"));
     // Read-only, and selectable by mouse and keyboard for copying.
     QPlainTextEdit* result = ui->Result_PlainTextEdit;
@@ -98,11 +103,23 @@ TWindingForm::TWindingForm(QWidget* owner)
     Enamel_ComboBoxChange();
     FormerMaterial_ComboBoxChange();
     RadioButtonsClick();
+    // Each unit caption keeps the room of its longest unit, so that the fields
+    // stay where they are when the unit changes.
+    for (int unit = ui->LengthUnit_ComboBox->count() - 1; unit >= 0; --unit) {
+        ui->LengthUnit_ComboBox->setCurrentIndex(unit);
+        LengthUnit_ComboBoxChange();
+        for (QLabel* caption : {ui->FormerUnitLabel, ui->WireUnitLabel, ui->WireOuterUnitLabel, ui->PitchUnitLabel})
+            caption->setMinimumWidth(std::max(caption->minimumWidth(), caption->sizeHint().width()));
+    }
+    // The unit list comes after the inputs it applies to, before the button.
+    setTabOrder(ui->Mounting_ComboBox, ui->LengthUnit_ComboBox);
+    setTabOrder(ui->LengthUnit_ComboBox, ui->Calc_Button);
 
     // A page does not tell the tab widget its height for a width, so the
     // design page asks its own layout, for the width the window gives it.
-    const int width = 420 + columnWidth;
     ui->DesignPage->layout()->activate();
+    const int diagramColumn = ui->DiagramLayout->sizeHint().width() + ui->DesignPageLayout->spacing();
+    const int width = 420 + diagramColumn + columnWidth;
     ui->DesignPage->setMinimumHeight(ui->DesignPage->layout()->totalHeightForWidth(width - 2 * 4 - 2 * 4));
     MakeSecondaryWindow(this, width);
 
@@ -111,6 +128,8 @@ TWindingForm::TWindingForm(QWidget* owner)
                    &TWindingForm::Enamel_ComboBoxChange);
     ConnectHandler(ui->FormerMaterial_ComboBox, &QComboBox::currentIndexChanged, this,
                    &TWindingForm::FormerMaterial_ComboBoxChange);
+    ConnectHandler(ui->LengthUnit_ComboBox, &QComboBox::currentIndexChanged, this,
+                   &TWindingForm::LengthUnit_ComboBoxChange);
     for (QRadioButton* mode : {ui->Turns_RadioButton, ui->Inductance_RadioButton, ui->PitchDesign_RadioButton}) {
         ConnectHandler(mode, &QRadioButton::toggled, this, &TWindingForm::RadioButtonsClick);
         ConnectHandler(mode, &QRadioButton::toggled, this, &TWindingForm::MarkResultStale);
@@ -136,6 +155,14 @@ void TWindingForm::FormerMaterial_ComboBoxChange()
     ui->Permittivity_Edit->setEnabled(ui->FormerMaterial_ComboBox->currentIndex() == typedPermittivity);
 }
 
+// Every length field, and the lengths of the result, are in the one unit.
+void TWindingForm::LengthUnit_ComboBoxChange()
+{
+    const QString unit = ui->LengthUnit_ComboBox->currentText();
+    for (QLabel* caption : {ui->FormerUnitLabel, ui->WireOuterUnitLabel, ui->PitchUnitLabel}) caption->setText(unit);
+    ui->WireUnitLabel->setText(unit + QStringLiteral(" / awg24"));
+}
+
 void TWindingForm::RadioButtonsClick()
 {
     const bool turns = ui->Turns_RadioButton->isChecked();
@@ -151,6 +178,7 @@ TWindingForm::~TWindingForm() = default;
 sheet::Fields TWindingForm::DesignFields() const
 {
     sheet::Fields fields;
+    SetUnit(fields, "length-unit", ui->LengthUnit_ComboBox);
     SetField(fields, "former", ui->Former_Edit);
     SetField(fields, "wire", ui->Wire_Edit);
     const int enamel = ui->Enamel_ComboBox->currentIndex();

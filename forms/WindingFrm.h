@@ -30,6 +30,7 @@ public:
     void MarkResultStale();
     void Enamel_ComboBoxChange();
     void FormerMaterial_ComboBoxChange();
+    void LengthUnit_ComboBoxChange();
     void RadioButtonsClick();
 
 private:

@@ -32,17 +32,17 @@
         <translation>Side</translation>
     </message>
     <message>
-        <location filename="../drawings/WindingDrawing.cpp" line="+88"/>
+        <location filename="../drawings/WindingDrawing.cpp" line="+103"/>
         <source>ボビンの直径</source>
         <translation>Former diameter</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>仕上がり外径</source>
         <translation>Overall diameter</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>線径</source>
         <translation>Bare diameter</translation>
     </message>
@@ -86,6 +86,11 @@
         <location line="+2"/>
         <source>共振周波数の単位</source>
         <translation>Resonant frequency unit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>長さの単位</source>
+        <translation>Length unit</translation>
     </message>
 </context>
 <context>
@@ -550,7 +555,7 @@
         <translation>Warnings</translation>
     </message>
     <message>
-        <location filename="../forms/WindingFrm.cpp" line="+27"/>
+        <location filename="../forms/WindingFrm.cpp" line="+30"/>
         <source>なし (裸線)</source>
         <translation>None (bare wire)</translation>
     </message>
@@ -625,12 +630,12 @@
         <translation>How the coil is mounted</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+60"/>
         <source>[計算] を押すと、ここに結果が出ます。入力を変えると結果は消えます。</source>
         <translation>Press [Calculate] for the result here. A changed input clears it.</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+107"/>
         <source>※ %1</source>
         <translation>• %1</translation>
     </message>
@@ -673,6 +678,16 @@
         <location/>
         <source>設計</source>
         <translation>Design</translation>
+    </message>
+    <message>
+        <location/>
+        <source>長さの単位(&amp;U):</source>
+        <translation>&amp;Length unit:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>巻線の断面図</source>
+        <translation>Section of the winding and its wire</translation>
     </message>
 </context>
 <context>
@@ -1023,7 +1038,7 @@
 <context>
     <name>WindingSheet</name>
     <message>
-        <location filename="../sheet/WindingReaders.cpp" line="+65"/>
+        <location filename="../sheet/WindingReaders.cpp" line="+97"/>
         <source>エナメルの種別は none、grade1、grade2、grade3 のいずれかで指定してください。</source>
         <translation>The enamel grade is one of none, grade1, grade2 and grade3.</translation>
     </message>
@@ -1033,12 +1048,12 @@
         <translation>Give the mounting as free (both ends to the circuit) or grounded (one end grounded).</translation>
     </message>
     <message>
-        <location filename="../sheet/WindingSheet.cpp" line="+69"/>
+        <location filename="../sheet/WindingSheet.cpp" line="+70"/>
         <source>巻数と目標のインダクタンスからピッチを求めるときは、ピッチを入力しないでください。</source>
         <translation>Leave the pitch empty when the pitch is found from the turns and the wanted inductance.</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+130"/>
         <source>巻数: %1 回</source>
         <translation>Turns: %1</translation>
     </message>

@@ -20,6 +20,7 @@ QString ExpectedPurpose(const QString& list)
     if (list.startsWith(QLatin1String("Enamel"))) return QStringLiteral("エナメルの種別");
     if (list.startsWith(QLatin1String("FormerMaterial"))) return QStringLiteral("ボビンの材質");
     if (list.startsWith(QLatin1String("Mounting"))) return QStringLiteral("コイルの取り付け方");
+    if (list.startsWith(QLatin1String("LengthUnit"))) return QStringLiteral("長さの単位");
     return QStringLiteral("インダクタンスの単位");
 }
 
@@ -81,7 +82,7 @@ TEST_F(MainWindowTest, EveryListTellsItsPurposeItsEntryItsEntriesAndOpens)
             ExpectHeardAsItIs(list);
         }
     }
-    EXPECT_EQ(lists, 24);
+    EXPECT_EQ(lists, 25);
 }
 
 }  // namespace

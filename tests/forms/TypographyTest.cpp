@@ -309,6 +309,20 @@ TEST_F(Typography, TheWindingWindowFitsItsContents)
         EXPECT_EQ(group->width(), WindingForm->findChild<QGroupBox*>("FormerGroup")->width());
 }
 
+// The winding window, the widest and tallest of the program, fits the
+// smallest common screen of its resolution, less a task bar: 1366 × 768 at
+// 96 dpi, and a full-HD screen at 120 and 144 dpi (125 and 150 %), where Qt
+// scales the window by its device pixel ratio.
+TEST_F(Typography, TheWindingWindowFitsTheSmallestScreenOfItsResolution)
+{
+    Open(WindingForm);
+    const double ratio = WindingForm->devicePixelRatioF();
+    const int dpi = qRound(WindingForm->logicalDpiY() * ratio);
+    const QSize screen = dpi <= 96 ? QSize(1366, 740) : QSize(1920, 1050);
+    EXPECT_LE(qRound(WindingForm->width() * ratio), screen.width()) << dpi << " dpi";
+    EXPECT_LE(qRound(WindingForm->height() * ratio), screen.height()) << dpi << " dpi";
+}
+
 // On every tab of every window, in the language under test: each caption and
 // button shows its whole text, and no two controls cover each other.
 TEST_F(Typography, NoCaptionIsCutAndNoControlsOverlap)

@@ -99,6 +99,18 @@ WindingAnswer Winding(const Fields& in)
     return answer;
 }
 
+namespace {
+
+// The answer's entry of the length list; one outside it is millimetres, as a
+// field's reading takes it.
+std::size_t LengthEntryOf(const WindingAnswer& answer)
+{
+    const int unit = answer.lengthUnit;
+    return unit > 0 && unit < int(UnitsOf(UnitKind::Length).entries.size()) ? std::size_t(unit) : 0;
+}
+
+}  // namespace
+
 WindingColumnSet ColumnSetOf(const WindingAnswer& answer)
 {
     return {answer.frequency > 0, answer.mode == WindingMode::TurnsDesign};
@@ -111,8 +123,9 @@ std::vector<WindingColumn> WindingColumns(const WindingAnswer& a, WindingColumnS
     columns.reserve(30);
     const auto add = [&](std::string_view name, double value) { columns.push_back({name, value}); };
     // A length, named by its unit: the names in mm, in and mil.
+    const std::size_t unit = LengthEntryOf(a);
     const auto length = [&](const std::array<std::string_view, 3>& names, double metres) {
-        add(names[std::size_t(a.lengthUnit)], fieldtext::LengthIn(metres, a.lengthUnit));
+        add(names[unit], fieldtext::LengthIn(metres, int(unit)));
     };
     length({"former_mm", "former_in", "former_mil"}, c.formerDiameter);
     length({"wire_bare_mm", "wire_bare_in", "wire_bare_mil"}, a.bareDiameter);
@@ -193,9 +206,10 @@ std::u16string WindingBlock(const WindingAnswer& a)
 {
     const winding::WindingResult& c = a.coil;
     std::u16string out;
-    const std::u16string_view lengthUnit = UnitsOf(UnitKind::Length).entries[std::size_t(a.lengthUnit)].text;
+    const std::size_t unit = LengthEntryOf(a);
+    const std::u16string_view unitText = UnitsOf(UnitKind::Length).entries[unit].text;
     const auto length = [&](std::string_view label, double metres) {
-        Line(out, label, fieldtext::LengthIn(metres, a.lengthUnit), lengthUnit);
+        Line(out, label, fieldtext::LengthIn(metres, int(unit)), unitText);
     };
     CountLine(out, i18n::translate("WindingSheet", "巻数: %1 回"), c.turns);
     if (a.exactTurns) CountLine(out, i18n::translate("WindingSheet", "巻数 (実数解): %1 回"), *a.exactTurns);

@@ -53,7 +53,7 @@ struct WindingAnswer {
     double frequency;                        // Hz; 0 when none
     winding::Mounting mounting;
     double formerPermittivity;
-    int lengthUnit = 0;  // the entry of the length list the lengths are shown in
+    int lengthUnit = 0;  // the length list's entry the lengths are shown in: 0 mm, 1 in, 2 mil
 };
 
 // Reads the fields and analyses the coil, or designs it for the inductance.

@@ -120,9 +120,13 @@ inline constexpr std::string_view FormatChoice = "--format is csv, tsv or json";
 std::string FlagTakesNoValue(std::string_view option);
 
 // Ranges and tables.
-inline constexpr std::string_view RangeShape = "a range is FROM:TO:STEP";
+inline constexpr std::string_view RangeShape = "a range is FROM:TO:STEP or FROM:TO:xN";
 inline constexpr std::string_view RangeNumbers = "FROM, TO and STEP of a range must be numbers";
 inline constexpr std::string_view RangeDirection = "the STEP of a range must lead from FROM to TO";
+inline constexpr std::string_view RangeCount = "the N of a range FROM:TO:xN must be a whole number from 2";
+inline constexpr std::string_view RangeLogarithmic = "FROM and TO of a range FROM:TO:xN must both be above 0";
+inline constexpr std::string_view RangeTooFineLogarithmic =
+    "the values of a range FROM:TO:xN lie closer than the 15 digits a value is written with";
 inline constexpr std::string_view RangeTooFine = "the STEP of a range is finer than the 15 digits a value is written with";
 std::string TooManyRows(std::size_t limit);
 std::string InRange(std::string_view option, std::string_view problem);

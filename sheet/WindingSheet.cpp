@@ -128,6 +128,9 @@ std::vector<WindingColumn> WindingColumns(const WindingAnswer& a, WindingColumnS
         add("q_skin_only", c.qualityFactorSkinOnly);
         add("q_medhurst", c.qualityFactorMedhurst);
         add("inductance_apparent_uH", c.apparentInductance * 1e6);
+        add("impedance_ohm", c.impedance);
+        add("phase_deg", c.impedancePhase * (180 / 3.141592653589793));
+        add("q_effective", c.effectiveQualityFactor);
     }
     add("self_capacitance_pF", c.selfCapacitance * 1e12);
     add("self_capacitance_medhurst_pF", c.selfCapacitanceMedhurst * 1e12);

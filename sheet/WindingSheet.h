@@ -76,7 +76,8 @@ WindingColumnSet ColumnSetOf(const WindingAnswer& answer);
 
 // The numeric columns of spirelo-calc's table, in its order: former_mm …
 // dc_resistance_ohm, those at a working frequency (skin_depth_mm,
-// ac_resistance_ohm, q, q_skin_only, q_medhurst, inductance_apparent_uH),
+// ac_resistance_ohm, q, q_skin_only, q_medhurst, inductance_apparent_uH,
+// and the lumped model's impedance_ohm, phase_deg, q_effective),
 // self_capacitance_pF … former_permittivity. NaN values where the answer has
 // none (an empty probe answer gives the names).
 std::vector<WindingColumn> WindingColumns(const WindingAnswer& answer, WindingColumnSet set);

@@ -6,7 +6,8 @@
 
 namespace winding {
 
-LumpedImpedance CoilImpedance(double frequency, double inductance, double resistance, double selfResonance)
+LumpedImpedance CoilImpedance(double frequency, double inductance, double resistance,
+                              double selfResonance)
 {
     if (std::isnan(selfResonance)) {
         constexpr double nan = std::numeric_limits<double>::quiet_NaN();
@@ -17,7 +18,8 @@ LumpedImpedance CoilImpedance(double frequency, double inductance, double resist
     // Z = (R + jωL) / (1 + jωC0(R + jωL)), with ωC0 written through f/f0 so
     // that C0 itself, a tiny number, never appears.
     const long double ratio = frequency / static_cast<long double>(selfResonance);
-    const long double resonantReactance = 2 * pi * selfResonance * static_cast<long double>(inductance);
+    const long double resonantReactance =
+        2 * pi * selfResonance * static_cast<long double>(inductance);
     const Complex series(resistance, 2 * pi * frequency * static_cast<long double>(inductance));
     const Complex shunt(1 - ratio * ratio, ratio * resistance / resonantReactance);
     const Complex z = series / shunt;

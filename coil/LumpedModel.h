@@ -8,13 +8,14 @@
 namespace winding {
 
 struct LumpedImpedance {
-    double magnitude;         // Ω
-    double phase;             // rad, positive where the coil is inductive
-    double qualityFactor;     // Im Z / Re Z: falls to 0 at f0, negative above it
+    double magnitude;      // Ω
+    double phase;          // rad, positive where the coil is inductive
+    double qualityFactor;  // Im Z / Re Z: falls to 0 at f0, negative above it
 };
 
 // At a frequency above 0 (Hz), for L (H), R at that frequency (Ω) and f0 (Hz);
 // NaN throughout when f0 is NaN (a mounting with no self-resonance).
-LumpedImpedance CoilImpedance(double frequency, double inductance, double resistance, double selfResonance);
+LumpedImpedance CoilImpedance(double frequency, double inductance, double resistance,
+                              double selfResonance);
 
 }  // namespace winding

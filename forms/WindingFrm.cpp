@@ -12,6 +12,7 @@
 #include "SecondaryWindow.h"
 #include "Typography.h"
 #include "UnitListAccessibility.h"
+#include "WindingPlotPage.h"
 #include "WindingSheet.h"
 #include "ui_WindingFrm.h"
 
@@ -71,6 +72,7 @@ TWindingForm::TWindingForm(QWidget* owner)
 {
     ui->setupUi(this);
     setFont(WindowFont());
+    ui->WindingPages->addTab(new TWindingPlotPage(ui->WindingPages), tr("グラフ"));
 
     Fill(ui->Enamel_ComboBox, enamels);
     ui->Enamel_ComboBox->setCurrentIndex(1);
@@ -174,5 +176,6 @@ void TWindingForm::Calc_ButtonClick()
                         tr("※ %1").arg(QString::fromStdString(warning));
         ui->Result_PlainTextEdit->setPlainText(block);
         ui->Warning_Label->setText(warnings);
+        findChild<TWindingPlotPage*>()->ShowDesign(answer, ui->FrequencyUnit_ComboBox->currentIndex());
     });
 }

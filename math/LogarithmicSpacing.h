@@ -7,9 +7,11 @@
 #include <cstddef>
 
 // Value i of count (at least 2) values from `from` to `to`, both of one sign.
-inline long double LogarithmicValue(long double from, long double to, std::size_t count, std::size_t i)
+inline long double LogarithmicValue(long double from, long double to, std::size_t count,
+                                    std::size_t i)
 {
     if (i == 0) return from;
     if (i + 1 >= count) return to;
-    return from * std::pow(to / from, static_cast<long double>(i) / static_cast<long double>(count - 1));
+    return from *
+           std::pow(to / from, static_cast<long double>(i) / static_cast<long double>(count - 1));
 }

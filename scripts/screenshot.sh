@@ -95,7 +95,8 @@ shoot() {
   open_tool r "lc$suffix.png"
 
   # The winding window: 10 µH on a 20 mm former, 0.8 mm wire of grade 1, at
-  # 7 MHz (7000 kHz in the list's first unit), found by the Alt letters.
+  # 7 MHz (the unit list beside the field takes M for MHz), found by the Alt
+  # letters; then its plots, against the frequency in MHz.
   xdotool windowactivate --sync "$main"
   wait_for steady "$main"
   xdotool key alt
@@ -107,9 +108,13 @@ shoot() {
   xdotool key alt+d && xdotool type --delay 20 20
   xdotool key alt+a && xdotool type --delay 20 0.8
   xdotool key "alt+$inductance_key" Tab && xdotool type --delay 20 10
-  xdotool key alt+f && xdotool type --delay 20 7000
+  xdotool key alt+f && xdotool type --delay 20 7
+  xdotool key Tab m
   act "$winding" xdotool key alt+c
   shot "$winding" "winding$suffix.png"
+  # The plot tab, second in the tab bar at the window's top left.
+  act "$winding" xdotool mousemove --window "$winding" 80 14 click 1
+  shot "$winding" "winding-plot$suffix.png"
 
   # Closing the main window ends the program although the others are open.
   xdotool windowactivate --sync "$main"

@@ -98,16 +98,19 @@ std::string CommandLineRange(const SweepRange& range)
 {
     std::string text = CommandLineNumber(range.from) + ':' + CommandLineNumber(range.to) + ':';
     if (range.logarithmic) return text + 'x' + std::to_string(range.count);
-    return text + CommandLineNumber(range.count < 2 ? 1 : (range.to - range.from) / (range.count - 1));
+    return text +
+           CommandLineNumber(range.count < 2 ? 1 : (range.to - range.from) / (range.count - 1));
 }
 
-std::vector<SweepPoint> FrequencySweep(const WindingAnswer& design, const SweepRange& range, int unit)
+std::vector<SweepPoint> FrequencySweep(const WindingAnswer& design, const SweepRange& range,
+                                       int unit)
 {
     return Sweep(design, range, [&](winding::WindingInput& input, std::u16string text) {
         Fields fields;
         fields.Set("frequency", std::move(text));
         fields.SetUnit("frequency-unit", unit);
-        input.frequency = windingfields::WithUnit(fields, "frequency", UnitKind::Frequency, "frequency-unit");
+        input.frequency =
+            windingfields::WithUnit(fields, "frequency", UnitKind::Frequency, "frequency-unit");
     });
 }
 
@@ -129,7 +132,8 @@ SweepRange FrequencyPlotRange(const WindingAnswer& design, int unit)
 {
     const winding::WindingResult& c = design.coil;
     const long double hertz = InputFactor(UnitKind::Frequency, unit);
-    const long double resonance = (std::isfinite(c.selfResonance) ? c.selfResonance : c.selfResonanceFree) / hertz;
+    const long double resonance =
+        (std::isfinite(c.selfResonance) ? c.selfResonance : c.selfResonanceFree) / hertz;
     const long double working = design.frequency / hertz;
     const long double lower = working > 0 ? working / 10 : resonance / 100;
     return LogarithmicRangeThrough(resonance, lower, 3 * std::max(resonance, working));
@@ -137,7 +141,8 @@ SweepRange FrequencyPlotRange(const WindingAnswer& design, int unit)
 
 SweepRange TurnsPlotRange(const WindingAnswer& design)
 {
-    const long double top = std::max(2 * std::round(static_cast<long double>(design.coil.turns)), 4.0L);
+    const long double top =
+        std::max(2 * std::round(static_cast<long double>(design.coil.turns)), 4.0L);
     const long double step = std::ceil((top - 1) / 500);
     const std::size_t count = static_cast<std::size_t>(std::floor((top - 1) / step)) + 1;
     return {1, 1 + static_cast<long double>(count - 1) * step, count, false};
@@ -159,12 +164,15 @@ std::string SweepCsv(std::string_view sweptColumn, const std::vector<SweepPoint>
     out += '\n';
     for (const SweepPoint& point : points) {
         out += CommandLineNumber(point.value);
-        const std::vector<WindingColumn> values = WindingColumns(point.answer, ColumnSetOf(point.answer));
+        const std::vector<WindingColumn> values =
+            WindingColumns(point.answer, ColumnSetOf(point.answer));
         for (const std::string_view name : columns) {
             out += ',';
-            const auto column = std::find_if(values.begin(), values.end(),
-                                             [&](const WindingColumn& c) { return c.name == name; });
-            if (column != values.end() && std::isfinite(column->value)) out += CommandLineNumber(column->value);
+            const auto column =
+                std::find_if(values.begin(), values.end(),
+                             [&](const WindingColumn& c) { return c.name == name; });
+            if (column != values.end() && std::isfinite(column->value))
+                out += CommandLineNumber(column->value);
         }
         out += '\n';
     }

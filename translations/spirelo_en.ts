@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="ja_JP">
 <context>
+    <name>ChartViewer</name>
+    <message>
+        <location filename="../forms/ChartViewer.cpp" line="+98"/>
+        <source>グラフ(&amp;H):</source>
+        <translation>C&amp;hart:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>表示するグラフ</source>
+        <translation>Chart shown</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>読み取り値</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>コピー(&amp;Y)</source>
+        <translation>Cop&amp;y</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>グラフのデータを CSV としてクリップボードにコピーします (Ctrl+C)</source>
+        <translation>Copies the chart&apos;s data to the clipboard as CSV (Ctrl+C)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>保存(&amp;S)...</source>
+        <translation>&amp;Save...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>グラフを PNG か SVG の画像として、またはデータを CSV として保存します</source>
+        <translation>Saves the chart as a PNG or SVG picture, or its data as CSV</translation>
+    </message>
+    <message>
+        <location line="+119"/>
+        <source>グラフにフォーカスがあるとき、左右の矢印キーで曲線上の点を移動し (Page Up/Down で 10 点、Home/End で端)、上下の矢印キーで曲線を替えます。読み取った値はグラフの上に表示します。Ctrl+C でデータを CSV としてコピーします。</source>
+        <translation>With the chart in focus, the left and right arrow keys move along the curve (Page Up and Page Down by 10 points, Home and End to its ends) and the up and down arrow keys change the curve; the reading is shown above the chart. Ctrl+C copies the data as CSV.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>PNG 画像 (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SVG 画像 (*.svg)</source>
+        <translation>SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV データ (*.csv)</source>
+        <translation>CSV data (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+17"/>
+        <source>グラフの保存</source>
+        <translation>Save the Chart</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 に保存できませんでした。</source>
+        <translation>Could not save to %1.</translation>
+    </message>
+</context>
+<context>
     <name>Drawings</name>
     <message>
         <location filename="../drawings/Drawings.cpp" line="+276"/>
@@ -535,7 +609,7 @@
         <translation>Warnings</translation>
     </message>
     <message>
-        <location filename="../forms/WindingFrm.cpp" line="+26"/>
+        <location filename="../forms/WindingFrm.cpp" line="+27"/>
         <source>なし (裸線)</source>
         <translation>None (bare wire)</translation>
     </message>
@@ -595,7 +669,12 @@
         <translation>One end grounded</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+21"/>
+        <source>グラフ</source>
+        <translation>Plots</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>エナメルの種別</source>
         <translation>Enamel grade</translation>
     </message>
@@ -648,6 +727,21 @@
         <location/>
         <source>設計</source>
         <translation>Design</translation>
+    </message>
+</context>
+<context>
+    <name>TWindingPlotPage</name>
+    <message>
+        <location filename="../forms/WindingPlotPage.cpp" line="+28"/>
+        <source>設計ページで計算すると、その設計のグラフをここに表示します。</source>
+        <translation>Calculate on the Design page to see that design&apos;s plots here.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>グラフを表示する部品を読み込めませんでした。
+%1</source>
+        <translation>The part that draws the plots could not be loaded.
+%1</translation>
     </message>
 </context>
 <context>
@@ -776,7 +870,7 @@
         <translation>An enamel grade gives the overall diameter for bare diameters from 0.01 mm to 13 mm only. Type the overall diameter.</translation>
     </message>
     <message>
-        <location filename="../coil/Winding.cpp" line="+91"/>
+        <location filename="../coil/Winding.cpp" line="+92"/>
         <location filename="../coil/Wire.cpp" line="+34"/>
         <location line="+7"/>
         <source>線の導体径は 0 より大きくしてください。</source>
@@ -900,6 +994,210 @@
     </message>
 </context>
 <context>
+    <name>WindingPlots</name>
+    <message>
+        <location filename="../forms/WindingPlotViews.cpp" line="+70"/>
+        <source>周波数 (%1)</source>
+        <translation>Frequency (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>使用周波数 %1 %2</source>
+        <translation>Operating frequency %1 %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>自己共振 %1 %2</source>
+        <translation>Self-resonance %1 %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1。</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>この取り付け方の自己共振周波数は求められないため、インピーダンスと位相は示せません。</source>
+        <translation>This mounting has no self-resonance to give, so neither the impedance nor its phase can be shown.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>インピーダンス |Z|</source>
+        <translation>Impedance |Z|</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>周波数 (対数目盛) に対するインピーダンスの大きさ (対数目盛)。</source>
+        <translation>The impedance&apos;s magnitude (logarithmic scale) against the frequency (logarithmic scale).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>|Z| (Ω)</source>
+        <translation>|Z| (Ω)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+2"/>
+        <source>%1 Ω</source>
+        <translation>%1 Ω</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>|Z|</source>
+        <translation>|Z|</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+6"/>
+        <source>位相</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>周波数 (対数目盛) に対するインピーダンスの位相。</source>
+        <translation>The impedance&apos;s phase against the frequency (logarithmic scale).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>位相 (°)</source>
+        <translation>Phase (°)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+5"/>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+1"/>
+        <location line="+62"/>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <source>周波数 (対数目盛) に対する Q と、自己容量を含む実効 Q。</source>
+        <translation>Q, and the effective Q with the self-capacitance, against the frequency (logarithmic scale).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Q (2πfL/R)</source>
+        <translation>Q (2πfL/R)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>実効 Q (自己容量を含む)</source>
+        <translation>Effective Q (with the self-capacitance)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>実効 Q の最大 %1</source>
+        <translation>Highest effective Q %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>実効 Q は %1 %2 で最大の %3。</source>
+        <translation>The effective Q is highest at %1 %2: %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+9"/>
+        <source>見かけのインダクタンス</source>
+        <translation>Apparent inductance</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>周波数 (対数目盛) に対する見かけのインダクタンス L/(1 − (f/f₀)²) (対数目盛)。自己共振周波数より下だけ。</source>
+        <translation>The apparent inductance L/(1 − (f/f₀)²) (logarithmic scale) against the frequency (logarithmic scale), below the self-resonance only.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+22"/>
+        <source>インダクタンス (μH)</source>
+        <translation>Inductance (μH)</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <location line="+5"/>
+        <location line="+5"/>
+        <location line="+12"/>
+        <location line="+4"/>
+        <source>%1 μH</source>
+        <translation>%1 μH</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>インダクタンス L</source>
+        <translation>Inductance L</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>インダクタンス</source>
+        <translation>Inductance</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>この設計 %1 μH</source>
+        <translation>This design %1 μH</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Q (%1 %2)</source>
+        <translation>Q (%1 %2)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>この設計の Q %1</source>
+        <translation>This design&apos;s Q %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>この設計</source>
+        <translation>This design</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1に対するインダクタンス%2 (ボビンと線はこの設計のまま)。この設計は %3 で %4 μH。</source>
+        <translation>Inductance%2 against %1, with the former and the wire of this design. This design: %4 μH at %3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>と使用周波数での Q</source>
+        <translation> and Q at the operating frequency</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>巻数に対する L と Q</source>
+        <translation>L and Q against the turns</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>巻数</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 回</source>
+        <translation>%1 turns</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ピッチに対する L と Q</source>
+        <translation>L and Q against the pitch</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ピッチ (mm)</source>
+        <translation>Pitch (mm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+</context>
+<context>
     <name>WindingSearch</name>
     <message>
         <location filename="../coil/WindingSearch.cpp" line="+35"/>
@@ -1013,7 +1311,7 @@
         <translation>Leave the pitch empty when the pitch is found from the turns and the wanted inductance.</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+124"/>
         <source>巻数: %1 回</source>
         <translation>Turns: %1</translation>
     </message>

@@ -29,18 +29,20 @@ TEST(LumpedModel, IsTheParallelCircuitOfTheBranches)
     const struct {
         double frequency, inductance, resistance, resonance;
     } cases[] = {
-        {7e6, 9.8e-6, 1.89, 69.9e6},      // the worked example at its working frequency
-        {1e3, 9.8e-6, 0.063, 69.9e6},     // far below: nearly R + jωL
-        {60e6, 9.8e-6, 5.2, 69.9e6},      // near the resonance, inductive
-        {69.9e6, 9.8e-6, 5.6, 69.9e6},    // at it
-        {80e6, 9.8e-6, 6.0, 69.9e6},      // above: capacitive
-        {1e9, 1e-7, 20, 200e6},           // far above: nearly 1/(jωC0)
-        {10e6, 1e-3, 2000, 1e6},          // a lossy coil above its resonance
+        {7e6, 9.8e-6, 1.89, 69.9e6},    // the worked example at its working frequency
+        {1e3, 9.8e-6, 0.063, 69.9e6},   // far below: nearly R + jωL
+        {60e6, 9.8e-6, 5.2, 69.9e6},    // near the resonance, inductive
+        {69.9e6, 9.8e-6, 5.6, 69.9e6},  // at it
+        {80e6, 9.8e-6, 6.0, 69.9e6},    // above: capacitive
+        {1e9, 1e-7, 20, 200e6},         // far above: nearly 1/(jωC0)
+        {10e6, 1e-3, 2000, 1e6},        // a lossy coil above its resonance
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.frequency);
-        const std::complex<double> z = Parallel(c.frequency, c.inductance, c.resistance, c.resonance);
-        const winding::LumpedImpedance model = CoilImpedance(c.frequency, c.inductance, c.resistance, c.resonance);
+        const std::complex<double> z =
+            Parallel(c.frequency, c.inductance, c.resistance, c.resonance);
+        const winding::LumpedImpedance model =
+            CoilImpedance(c.frequency, c.inductance, c.resistance, c.resonance);
         EXPECT_NEAR(model.magnitude, std::abs(z), 1e-9 * std::abs(z));
         EXPECT_NEAR(model.phase, std::arg(z), 1e-9);
         EXPECT_NEAR(model.qualityFactor, z.imag() / z.real(), 1e-9 * std::abs(z.imag() / z.real()));

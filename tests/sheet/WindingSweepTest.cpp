@@ -35,13 +35,15 @@ sheet::Fields Design(const char16_t* turns, const char16_t* inductance, const ch
 
 TEST(LogarithmicSpacing, EndsExactAndOneRatioBetweenNeighbours)
 {
-    for (const auto& [from, to, count] : {std::tuple{1.0L, 100.0L, 50}, {0.7L, 210.0L, 7}, {1e3L, 1e-3L, 13}}) {
+    for (const auto& [from, to, count] :
+         {std::tuple{1.0L, 100.0L, 50}, {0.7L, 210.0L, 7}, {1e3L, 1e-3L, 13}}) {
         EXPECT_EQ(LogarithmicValue(from, to, count, 0), from);
         EXPECT_EQ(LogarithmicValue(from, to, count, count - 1), to);
         const long double ratio = std::pow(to / from, 1.0L / (count - 1));
         for (int i = 1; i < count; ++i)
-            EXPECT_NEAR(LogarithmicValue(from, to, count, i) / LogarithmicValue(from, to, count, i - 1), ratio,
-                        1e-15L);
+            EXPECT_NEAR(
+                LogarithmicValue(from, to, count, i) / LogarithmicValue(from, to, count, i - 1),
+                ratio, 1e-15L);
     }
     EXPECT_NEAR(LogarithmicValue(1, 100, 3, 1), 10, 1e-15L);
 }
@@ -51,7 +53,8 @@ TEST(LogarithmicSpacing, EndsExactAndOneRatioBetweenNeighbours)
 // (whose whole-turn coil does not change with the frequency) and a pitch design.
 TEST(WindingSweep, EachPointIsTheSheetsAnswerForThatValue)
 {
-    for (const sheet::Fields& fields : {Design(u"29", u"", u"7"), Design(u"", u"10", u"7"), Design(u"35", u"10", u"")}) {
+    for (const sheet::Fields& fields :
+         {Design(u"29", u"", u"7"), Design(u"", u"10", u"7"), Design(u"35", u"10", u"")}) {
         const sheet::WindingAnswer design = sheet::Winding(fields);
         const sheet::SweepRange range{0.5L, 200, 9, true};
         const std::vector<sheet::SweepPoint> points = sheet::FrequencySweep(design, range, MHz);
@@ -83,7 +86,8 @@ TEST(WindingSweep, TurnsAndPitchKeepTheRestOfTheCoil)
     const auto turns = sheet::TurnsSweep(design, sheet::TurnsPlotRange(design));
     ASSERT_EQ(turns.front().value, 1);
     ASSERT_EQ(turns.back().value, 2 * design.coil.turns);
-    const auto here = std::find_if(turns.begin(), turns.end(), [&](const auto& p) { return p.value == design.coil.turns; });
+    const auto here = std::find_if(turns.begin(), turns.end(),
+                                   [&](const auto& p) { return p.value == design.coil.turns; });
     ASSERT_NE(here, turns.end());
     EXPECT_EQ(here->answer.coil.inductance, design.coil.inductance);
     EXPECT_EQ(here->answer.coil.qualityFactor, design.coil.qualityFactor);
@@ -113,7 +117,9 @@ TEST(WindingSweep, TheFrequencyPlotSpansTheResonanceAndHitsIt)
         SCOPED_TRACE(ToUtf8(frequency));
         for (const char* mounting : {"free", "grounded"}) {
             sheet::Fields fields = Design(u"", u"10", frequency);
-            fields.Set("mounting", std::u16string(mounting, mounting + std::char_traits<char>::length(mounting)));
+            fields.Set(
+                "mounting",
+                std::u16string(mounting, mounting + std::char_traits<char>::length(mounting)));
             const sheet::WindingAnswer design = sheet::Winding(fields);
             const sheet::SweepRange range = sheet::FrequencyPlotRange(design, MHz);
             const double f0 = design.coil.selfResonance * 1e-6, f = design.frequency * 1e-6;
@@ -121,8 +127,9 @@ TEST(WindingSweep, TheFrequencyPlotSpansTheResonanceAndHitsIt)
             EXPECT_LE(range.from, (f > 0 ? f / 10 : f0 / 100) * (1 + 1e-12));
             EXPECT_GE(range.to, 3 * std::max(f0, f) * (1 - 1e-12));
             const long double ratio = std::pow(range.to / range.from, 1.0L / (range.count - 1));
-            EXPECT_NEAR(static_cast<double>(ratio), std::pow(10.0, 0.01), 1e-12);  // a hundred a decade
-            EXPECT_GT(range.from * ratio, (f > 0 ? f / 10 : f0 / 100));             // and no more
+            EXPECT_NEAR(static_cast<double>(ratio), std::pow(10.0, 0.01),
+                        1e-12);                                          // a hundred a decade
+            EXPECT_GT(range.from * ratio, (f > 0 ? f / 10 : f0 / 100));  // and no more
             EXPECT_EQ(StrToFloat(FloatToStr(range.from)), range.from);
             EXPECT_EQ(StrToFloat(FloatToStr(range.to)), range.to);
             bool hit = false;
@@ -139,7 +146,8 @@ TEST(WindingSweep, CsvWritesNumbersAsTheCommandLineInEveryLocale)
     sheet::Fields fields = Design(u"29", u"", u"7,5");
     fields.Set("wire", u"0,8");
     const sheet::WindingAnswer design = sheet::Winding(fields);
-    const std::vector<sheet::SweepPoint> points = sheet::FrequencySweep(design, {1, 100, 3, true}, MHz);
+    const std::vector<sheet::SweepPoint> points =
+        sheet::FrequencySweep(design, {1, 100, 3, true}, MHz);
     const std::string_view columns[] = {"impedance_ohm", "inductance_apparent_uH", "q"};
     const std::string csv = sheet::SweepCsv("frequency_MHz", points, columns);
     std::istringstream lines(csv);

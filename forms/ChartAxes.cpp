@@ -66,7 +66,9 @@ AxisRanges RangesOf(const PlotView& view)
     return ranges;
 }
 
-QAbstractAxis* MakeAxis(const PlotAxis& axis, AxisRange range, bool nice, QObject* owner)
+namespace {
+
+QAbstractAxis* MakeAxisOfKind(const PlotAxis& axis, AxisRange range, bool nice, QObject* owner)
 {
     if (axis.logarithmic) {
         auto* log = new QLogValueAxis(owner);
@@ -83,8 +85,7 @@ QAbstractAxis* MakeAxis(const PlotAxis& axis, AxisRange range, bool nice, QObjec
     if (nice && !(std::isfinite(axis.from) && std::isfinite(axis.to))) {
         linear->applyNiceNumbers();
     } else if (range.to > range.from) {
-        // The range kept as it is, the ticks on round numbers: 1, 2 or 5 × 10ⁿ apart, about five of
-        // them.
+        // The range kept, the ticks on round numbers: 1, 2 or 5 × 10ⁿ apart, about five.
         const double rough = (range.to - range.from) / 5;
         const double decade = std::pow(10.0, std::floor(std::log10(rough)));
         const double step = rough / decade >= 5   ? 5 * decade
@@ -99,6 +100,27 @@ QAbstractAxis* MakeAxis(const PlotAxis& axis, AxisRange range, bool nice, QObjec
     return linear;
 }
 
+}  // namespace
+
+QAbstractAxis* MakeAxis(const PlotAxis& axis, AxisRange range, bool nice, const QFont& font,
+                        QObject* owner)
+{
+    QAbstractAxis* made = MakeAxisOfKind(axis, range, nice, owner);
+    made->setLabelsFont(font);
+    QFont title = font;
+    title.setBold(true);
+    made->setTitleFont(title);
+    return made;
+}
+
+AxisRange RangeOf(const QAbstractAxis* axis)
+{
+    if (const auto* log = qobject_cast<const QLogValueAxis*>(axis)) return {log->min(), log->max()};
+    if (const auto* linear = qobject_cast<const QValueAxis*>(axis))
+        return {linear->min(), linear->max()};
+    return {0, 1};
+}
+
 int NearestIndex(const QList<QPointF>& points, double x)
 {
     if (points.isEmpty()) return -1;
@@ -110,12 +132,4 @@ int NearestIndex(const QList<QPointF>& points, double x)
         points.begin(), points.end(),
         [&](const QPointF& a, const QPointF& b) { return distance(a) < distance(b); });
     return static_cast<int>(nearest - points.begin());
-}
-
-AxisRange RangeOf(const QAbstractAxis* axis)
-{
-    if (const auto* log = qobject_cast<const QLogValueAxis*>(axis)) return {log->min(), log->max()};
-    if (const auto* linear = qobject_cast<const QValueAxis*>(axis))
-        return {linear->min(), linear->max()};
-    return {0, 1};
 }

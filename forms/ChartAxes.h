@@ -10,6 +10,7 @@
 #include "PlotViewer.h"
 
 class QAbstractAxis;
+class QFont;
 class QObject;
 
 struct AxisRange {
@@ -29,7 +30,9 @@ AxisRanges RangesOf(const PlotView& view);
 
 // A linear or logarithmic axis with the title and range, owned by `owner`;
 // a linear one with a free end is widened to round ticks where `nice`.
-QAbstractAxis* MakeAxis(const PlotAxis& axis, AxisRange range, bool nice, QObject* owner);
+// Its labels in the font given, its title in the same, bold.
+QAbstractAxis* MakeAxis(const PlotAxis& axis, AxisRange range, bool nice, const QFont& font,
+                        QObject* owner);
 // The range an axis ended with.
 AxisRange RangeOf(const QAbstractAxis* axis);
 

@@ -183,6 +183,7 @@ void ChartViewer::Draw()
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);
     chart->setLocale(numbers);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setFont(font());
     chart->setMargins(QMargins(4, 4, 4, 4));
     curves_.clear();
     cursor_ = nullptr;
@@ -191,11 +192,11 @@ void ChartViewer::Draw()
     if (shown) {
         const AxisRanges ranges = RangesOf(*shown);
         // The horizontal axis ends where the sweep does.
-        QAbstractAxis* x = MakeAxis(shown->x, ranges.x, false, chart);
+        QAbstractAxis* x = MakeAxis(shown->x, ranges.x, false, font(), chart);
         chart->addAxis(x, Qt::AlignBottom);
         std::vector<QAbstractAxis*> ys;
         for (std::size_t a = 0; a < ranges.y.size(); ++a) {
-            QAbstractAxis* y = MakeAxis(shown->yAxes[a], ranges.y[a], true, chart);
+            QAbstractAxis* y = MakeAxis(shown->yAxes[a], ranges.y[a], true, font(), chart);
             chart->addAxis(y, a == 0 ? Qt::AlignLeft : Qt::AlignRight);
             ys.push_back(y);
         }

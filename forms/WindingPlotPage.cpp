@@ -10,12 +10,13 @@
 
 namespace {
 
-// Where the module lies beside the program: lib/spirelo/ under the folder of
-// bin/ once installed, and of app/ and tests/ in the build.
+// Where the module lies beside the program: in SPIRELO_MODULE_DIR
+// (lib/<multiarch>/spirelo) under the folder of bin/ once installed, and of
+// app/ and tests/ in the build.
 QString ModulePath()
 {
     return QCoreApplication::applicationDirPath() +
-           QStringLiteral("/../lib/spirelo/spirelo_charts");
+           QStringLiteral("/../" SPIRELO_MODULE_DIR "/spirelo_charts");
 }
 
 }  // namespace

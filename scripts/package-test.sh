@@ -123,7 +123,7 @@ grep -q spirelo-calc <<<"$recommends" || { echo "spirelo does not recommend spir
 files=(
   /usr/bin/spirelo
   /usr/bin/spirelo-calc
-  /usr/lib/spirelo/spirelo_charts.so
+  "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/spirelo/spirelo_charts.so"
   /usr/share/man/man1/spirelo.1.gz
   /usr/share/man/man1/spirelo-calc.1.gz
   /usr/share/applications/spirelo.desktop

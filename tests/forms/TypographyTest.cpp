@@ -309,6 +309,58 @@ TEST_F(Typography, TheWindingWindowFitsItsContents)
         EXPECT_EQ(group->width(), WindingForm->findChild<QGroupBox*>("FormerGroup")->width());
 }
 
+// The winding window's plot page, after the worked example, takes the room
+// the design page gives: the window keeps its size, which fits a 1366×740
+// screen at 96 dpi and a 1920×1050 one at 144 dpi; every control of the page
+// lies inside it, whole, and none covers another.
+TEST_F(Typography, ThePlotPageFitsTheWindingWindow)
+{
+    Open(WindingForm);
+    const auto type = [&](const char* name, const QString& text) {
+        WindingForm->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(text);
+    };
+    type("Former_Edit", QStringLiteral("20"));
+    type("Wire_Edit", QStringLiteral("0.8"));
+    WindingForm->findChild<QAbstractButton*>(QStringLiteral("Inductance_RadioButton"))->click();
+    type("Inductance_Edit", QStringLiteral("10"));
+    type("Frequency_Edit", QStringLiteral("7"));
+    WindingForm->findChild<QComboBox*>(QStringLiteral("FrequencyUnit_ComboBox"))->setCurrentIndex(2);
+    WindingForm->findChild<QPushButton*>(QStringLiteral("Calc_Button"))->click();
+    const QSize size = WindingForm->size();
+    const int dpi = WindingForm->logicalDpiY();
+    EXPECT_LE(size.width(), dpi >= 144 ? 1920 : 1366) << dpi;
+    EXPECT_LE(size.height(), dpi >= 144 ? 1050 : 740) << dpi;
+
+    auto* pages = WindingForm->findChild<QTabWidget*>(QStringLiteral("WindingPages"));
+    ASSERT_NE(pages, nullptr);
+    pages->setCurrentIndex(pages->count() - 1);
+    QApplication::processEvents();
+    EXPECT_EQ(WindingForm->size(), size);
+    std::vector<const QWidget*> controls;
+    for (const QWidget* control : pages->currentWidget()->findChildren<QWidget*>()) {
+        const QObject* parent = control->parent();
+        if (!control->isVisible() || qobject_cast<const QComboBox*>(parent) || !IsBodyText(control)) continue;
+        const std::string name = control->objectName().toStdString();
+        EXPECT_GE(InWindow(control).left(), 0) << name;
+        EXPECT_LE(InWindow(control).right(), WindingForm->width() - 1) << name;
+        EXPECT_LE(InWindow(control).bottom(), WindingForm->height() - 1) << name;
+        const auto* label = qobject_cast<const QLabel*>(control);
+        if (label && !label->wordWrap() && !label->text().isEmpty()) {
+            EXPECT_GE(control->width(), control->sizeHint().width()) << name;
+        } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+            QString text = button->text();
+            text.remove(QLatin1Char('&'));
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(text) + 8, button->width()) << name;
+        }
+        controls.push_back(control);
+    }
+    EXPECT_GE(controls.size(), 4u);  // the list, its caption and the two buttons
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(InWindow(controls[i]).intersects(InWindow(controls[j])))
+                << controls[i]->objectName().toStdString() << " and " << controls[j]->objectName().toStdString();
+}
+
 // On every tab of every window, in the language under test: each caption and
 // button shows its whole text, and no two controls cover each other.
 TEST_F(Typography, NoCaptionIsCutAndNoControlsOverlap)

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QtCharts/QAbstractAxis>
+#include <QtCharts/QChartView>
 
 #include "FieldRules.h"
 #include "MainFrmTestFixture.h"
@@ -355,6 +357,31 @@ TEST_F(Typography, ThePlotPageFitsTheWindingWindow)
         controls.push_back(control);
     }
     EXPECT_GE(controls.size(), 4u);  // the list, its caption and the two buttons
+    // In another language, nothing of the page is left in Japanese: its
+    // captions and lists, and the chart's titles, curves and description.
+    if (i18n::LanguageInUse() != i18n::SourceLanguage) {
+        const auto japanese = [](const QString& text) {
+            return std::any_of(text.begin(), text.end(), [](QChar c) {
+                return (c.unicode() >= 0x3040 && c.unicode() <= 0x30FF) || (c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF);
+            });
+        };
+        auto* list = pages->currentWidget()->findChild<QComboBox*>(QStringLiteral("PlotView_ComboBox"));
+        ASSERT_NE(list, nullptr);
+        for (int view = 0; view < list->count(); ++view) {
+            list->setCurrentIndex(view);
+            QStringList texts{pages->tabText(pages->count() - 1), list->itemText(view)};
+            for (const QWidget* control : pages->currentWidget()->findChildren<QWidget*>()) {
+                if (const auto* label = qobject_cast<const QLabel*>(control)) texts << label->text();
+                if (const auto* button = qobject_cast<const QAbstractButton*>(control)) texts << button->text() << button->toolTip();
+                if (const auto* chart = qobject_cast<const QChartView*>(control)) {
+                    texts << chart->accessibleName() << chart->accessibleDescription();
+                    for (const QAbstractSeries* series : chart->chart()->series()) texts << series->name();
+                    for (const QAbstractAxis* axis : chart->chart()->axes()) texts << axis->titleText();
+                }
+            }
+            for (const QString& text : texts) EXPECT_FALSE(japanese(text)) << view << ": " << text.toStdString();
+        }
+    }
     for (std::size_t i = 0; i < controls.size(); ++i)
         for (std::size_t j = i + 1; j < controls.size(); ++j)
             EXPECT_FALSE(InWindow(controls[i]).intersects(InWindow(controls[j])))

@@ -197,6 +197,8 @@ void ChartViewer::Draw()
         std::vector<QAbstractAxis*> ys;
         for (std::size_t a = 0; a < ranges.y.size(); ++a) {
             QAbstractAxis* y = MakeAxis(shown->yAxes[a], ranges.y[a], true, font(), chart);
+            // One grid, the left axis's: a second one would cross it at other heights.
+            if (a > 0) y->setGridLineVisible(false);
             chart->addAxis(y, a == 0 ? Qt::AlignLeft : Qt::AlignRight);
             ys.push_back(y);
         }

@@ -124,7 +124,7 @@ PlotViews WindingPlots::Make(const sheet::WindingAnswer& design, int frequencyUn
         {tr("Q (2πfL/R)"), QStringLiteral("%1"), 0,
          PointsOf(sweep, [](const winding::WindingResult& c) { return c.qualityFactor; })});
     q.curves.push_back(
-        {tr("実効 Q (自己容量を含む)"), QStringLiteral("%1"), 0,
+        {tr("実効 Q"), QStringLiteral("%1"), 0,
          PointsOf(
              sweep, [](const winding::WindingResult& c) { return c.effectiveQualityFactor; },
              true)});

@@ -39,7 +39,7 @@
         <translation>Saves the chart as a PNG or SVG picture, or its data as CSV</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+122"/>
         <source>グラフにフォーカスがあるとき、左右の矢印キーで曲線上の点を移動し (Page Up/Down で 10 点、Home/End で端)、上下の矢印キーで曲線を替えます。読み取った値はグラフの上に表示します。Ctrl+C でデータを CSV としてコピーします。</source>
         <translation>With the chart in focus, the left and right arrow keys move along the curve (Page Up and Page Down by 10 points, Home and End to its ends) and the up and down arrow keys change the curve; the reading is shown above the chart. Ctrl+C copies the data as CSV.</translation>
     </message>
@@ -1087,8 +1087,8 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>実効 Q (自己容量を含む)</source>
-        <translation>Effective Q (with the self-capacitance)</translation>
+        <source>実効 Q</source>
+        <translation>Effective Q</translation>
     </message>
     <message>
         <location line="+9"/>

@@ -21,16 +21,11 @@ QString ModulePath()
 
 }  // namespace
 
+// The window is made at the program's start: the page's contents wait until
+// it is first shown.
 TWindingPlotPage::TWindingPlotPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PlotPage"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    note_ = new QLabel(tr("設計ページで計算すると、その設計のグラフをここに表示します。"), this);
-    note_->setObjectName(QStringLiteral("PlotNote_Label"));
-    note_->setWordWrap(true);
-    note_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    layout->addWidget(note_);
 }
 
 TWindingPlotPage::~TWindingPlotPage() = default;
@@ -56,6 +51,13 @@ void TWindingPlotPage::Load()
 {
     if (loadTried_) return;
     loadTried_ = true;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    note_ = new QLabel(tr("設計ページで計算すると、その設計のグラフをここに表示します。"), this);
+    note_->setObjectName(QStringLiteral("PlotNote_Label"));
+    note_->setWordWrap(true);
+    note_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(note_);
     QLibrary module(ModulePath());
     const auto create =
         reinterpret_cast<CreatePlotViewerFunction>(module.resolve(CreatePlotViewerName));
@@ -67,8 +69,7 @@ void TWindingPlotPage::Load()
     // The library stays loaded: the viewer's code lives in it.
     viewer_ = create(this);
     viewer_->Widget()->setVisible(false);
-    layout()->addWidget(viewer_->Widget());
-    static_cast<QVBoxLayout*>(layout())->setStretchFactor(viewer_->Widget(), 1);
+    layout->addWidget(viewer_->Widget(), 1);
 }
 
 void TWindingPlotPage::Refresh()

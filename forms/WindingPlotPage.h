@@ -35,7 +35,7 @@ private:
     void Load();
     void Refresh();
 
-    QLabel* note_;
+    QLabel* note_ = nullptr;
     PlotViewer* viewer_ = nullptr;
     bool loadTried_ = false;
     std::optional<sheet::WindingAnswer> design_;

@@ -19,25 +19,6 @@ const UnitOption* UnitOptionOf(const Command& command, std::string_view name)
     return nullptr;
 }
 
-std::string OptionColumn(const Command& command, const ValueOption& value, const Inputs& units)
-{
-    switch (value.reading) {
-    case Reading::Text:
-        return HeaderName(value.name, value.unitOption);
-    case Reading::Millimetres:
-    case Reading::Diameter:
-        return HeaderName(value.name, "mm");
-    case Reading::RealTurns:
-    case Reading::WholeTurns:
-        return std::string(value.name);
-    case Reading::WithUnit:
-        break;
-    }
-    if (const UnitOption* unit = UnitOptionOf(command, value.unitOption))
-        return HeaderName(value.name, UnitSpelling(unit->kind, units.Unit(unit->name)));
-    return std::string(value.name);
-}
-
 // How the unit of a column is written after its name: not at all, as one
 // fixed text, or as an entry of a unit option's list.
 struct UnitPart {
@@ -60,6 +41,15 @@ UnitPart UnitPartOf(const Command& command, const ValueOption& value)
         break;
     }
     return {{}, UnitOptionOf(command, value.unitOption)};
+}
+
+std::string OptionColumn(const Command& command, const ValueOption& value, const Inputs& units)
+{
+    const UnitPart unit = UnitPartOf(command, value);
+    if (unit.option)
+        return HeaderName(value.name,
+                          UnitSpelling(unit.option->kind, units.Unit(unit.option->name)));
+    return HeaderName(value.name, unit.fixed);
 }
 
 // The column that cell names if it is name, bare or with the unit part;

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "Escape.h"
+#include "LetterCase.h"
 #include "Reports.h"
 #include "UnitNames.h"
 
@@ -89,9 +90,9 @@ std::variant<Request, UsageProblem> Understand(CommandOptions& options, const CL
     }
     if (!options.format.empty()) {
         const std::string& format = options.format.front();
-        if (format == "csv") request.format = TableFormat::Csv;
-        else if (format == "tsv") request.format = TableFormat::Tsv;
-        else if (format == "json") request.format = TableFormat::Json;
+        if (SameIgnoringCase(format, "csv")) request.format = TableFormat::Csv;
+        else if (SameIgnoringCase(format, "tsv")) request.format = TableFormat::Tsv;
+        else if (SameIgnoringCase(format, "json")) request.format = TableFormat::Json;
         else return problem(std::string(text::FormatChoice));
     }
     if (!options.input.empty()) request.input = options.input.front();

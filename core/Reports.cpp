@@ -160,5 +160,15 @@ std::string InputCellCount(std::string_view file, std::size_t line, std::size_t 
     return std::string(file) + ":" + std::to_string(line) + ": " + std::to_string(cells) +
            " cells where the header has " + std::to_string(header);
 }
+std::string InputUnitDiffers(std::string_view file, std::string_view column, std::string_view option,
+                             std::string_view unit)
+{
+    return std::string(file) + ": the column '" + std::string(column) + "' is in another unit than " +
+           Option(option) + " " + std::string(unit);
+}
+std::string InputLineTooLong(std::string_view file, std::size_t line)
+{
+    return std::string(file) + ":" + std::to_string(line) + ": line too long";
+}
 
 }  // namespace reports::commandline

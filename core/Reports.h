@@ -133,6 +133,11 @@ std::string InputUnknownColumn(std::string_view file, std::string_view column);
 std::string InputRepeatedColumn(std::string_view file, std::string_view column);
 std::string InputAlsoGiven(std::string_view file, std::string_view option);
 std::string InputCellCount(std::string_view file, std::size_t line, std::size_t cells, std::size_t header);
+// A column whose name gives a unit other than the one its unit option gives.
+std::string InputUnitDiffers(std::string_view file, std::string_view column, std::string_view option,
+                             std::string_view unit);
+// A record longer than the input may hold, on the line where it begins.
+std::string InputLineTooLong(std::string_view file, std::size_t line);
 inline constexpr std::string_view InputNoHeader = "the input has no header line";
 
 }  // namespace reports::commandline

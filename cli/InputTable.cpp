@@ -4,6 +4,7 @@
 
 #include "Columns.h"
 #include "Escape.h"
+#include "Messages.h"
 #include "Reports.h"
 #include "UnitNames.h"
 

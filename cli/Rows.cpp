@@ -8,6 +8,7 @@
 #include "Columns.h"
 #include "InputTable.h"
 #include "KaBase.h"
+#include "Messages.h"
 #include "Reports.h"
 #include "TextConversion.h"
 #include "UnitNames.h"
@@ -81,14 +82,14 @@ Check CheckValue(const Command& command, const ValueOption& option, std::u16stri
 
 // A window's message as the command line shows it: the bisection's own texts
 // become what they mean for the user.
-std::string CommandLineMessage(const std::u16string& windowText)
+std::string CommandLineMessage(const Outcome& outcome)
 {
-    std::string message = ToUtf8(windowText);
-    if (message == reports::NoCoilInSearchRange()) return std::string(text::NoCoilInSearchRange);
-    if (message.starts_with(text::BisectionMessageStart))
-        return std::string(message.ends_with(text::BisectionSameSignEnd) ? text::NoCoilInSearchRange
-                                                                         : text::SearchDidNotConverge);
-    return message;
+    switch (outcome.failure) {
+    case Outcome::Failure::NoCoilInRange: return std::string(text::NoCoilInSearchRange);
+    case Outcome::Failure::SearchDidNotConverge: return std::string(text::SearchDidNotConverge);
+    case Outcome::Failure::Other: break;
+    }
+    return ToUtf8(outcome.text);
 }
 
 // One value option of the run: where its texts come from, and what the
@@ -169,9 +170,9 @@ public:
         if (!outcome.ok) {
             // The winding's sheet tells the field at fault itself, whether in
             // reading or in the model's refusal.
-            if (command_.calculateFields) return {false, CommandLineMessage(outcome.text), outcome.field};
+            if (command_.calculateFields) return {false, CommandLineMessage(outcome), outcome.field};
             const Slot* atFault = OptionAtFault(slots);
-            return {false, CommandLineMessage(outcome.text), atFault ? atFault->option->name : std::string_view()};
+            return {false, CommandLineMessage(outcome), atFault ? atFault->option->name : std::string_view()};
         }
         for (const Slot& slot : slots)
             if (slot.check == Check::Zero && IsDimension(slot.option->reading))

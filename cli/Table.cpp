@@ -5,6 +5,7 @@
 
 #include "Escape.h"
 #include "Exceptions.h"
+#include "Messages.h"
 #include "Reports.h"
 #include "TextConversion.h"
 

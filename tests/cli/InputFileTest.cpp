@@ -94,7 +94,15 @@ struct MeasuredRun {
     long peakKb;
 };
 
-constexpr long memoryLimitKb = 64 * 1024;
+// The peak a run's resource usage tells includes the forked copy of the test
+// before the exec; under AddressSanitizer the test itself is near the limit,
+// so the bound is checked in the regular build only (the watchdog still runs).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool memoryMeasurable = false;
+#else
+constexpr bool memoryMeasurable = true;
+#endif
+constexpr long memoryLimitKb = (memoryMeasurable ? 64 : 512) * 1024;
 
 using InputFailure = ScratchDirectory;
 
@@ -241,7 +249,9 @@ TEST_F(InputFailure, EndsWithOneLineAndStatusTwoAfterTheRowsBeforeIt)
         EXPECT_EQ(run.err, "spirelo-calc: solenoid: " + c.line + "\n");
         // The memory of a short line, however long the record runs.
         EXPECT_GT(run.peakKb, 0);
-        EXPECT_LT(run.peakKb, memoryLimitKb);
+        if (memoryMeasurable) {
+            EXPECT_LT(run.peakKb, memoryLimitKb);
+        }
     }
 }
 

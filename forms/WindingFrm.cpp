@@ -13,6 +13,7 @@
 #include "ListPurpose.h"
 #include "SecondaryWindow.h"
 #include "Typography.h"
+#include "WindingSearchPage.h"
 #include "WindingSheet.h"
 #include "ui_WindingFrm.h"
 
@@ -71,6 +72,8 @@ TWindingForm::TWindingForm(QWidget* owner)
     : QWidget(owner, SecondaryWindowFlags), ui(std::make_unique<Ui::TWindingForm>())
 {
     ui->setupUi(this);
+    auto* search = new TWindingSearchPage([this](const sheet::Fields& design) { CalculateDesign(design); });
+    ui->WindingPages->addTab(search, search->windowTitle());
     setFont(WindowFont());
 
     Fill(ui->Enamel_ComboBox, enamels);
@@ -236,4 +239,30 @@ void TWindingForm::Calc_ButtonClick()
             if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
         }
     }
+}
+
+void TWindingForm::CalculateDesign(const sheet::Fields& design)
+{
+    const auto text = [&](std::string_view name) { return QString::fromStdU16String(design.Text(name)); };
+    const auto entryOf = [&](const auto& entries, std::string_view name, int otherwise) {
+        for (int i = 0; i < int(std::size(entries)); ++i)
+            if (!entries[i].field.empty() && entries[i].field == design.Text(name)) return i;
+        return otherwise;
+    };
+    ui->Former_Edit->setText(text("former"));
+    ui->Wire_Edit->setText(text("wire"));
+    ui->Enamel_ComboBox->setCurrentIndex(entryOf(enamels, "enamel", 1));
+    ui->Inductance_RadioButton->setChecked(true);
+    ui->Inductance_Edit->setText(text("inductance"));
+    ui->InductanceUnit_ComboBox->setCurrentIndex(design.Unit("inductance-unit"));
+    ui->Pitch_Edit->setText(text("pitch"));
+    ui->Frequency_Edit->setText(text("frequency"));
+    ui->FrequencyUnit_ComboBox->setCurrentIndex(design.Unit("frequency-unit"));
+    ui->Temperature_Edit->setText(text("temperature"));
+    ui->Mounting_ComboBox->setCurrentIndex(entryOf(mountings, "mounting", 0));
+    const int material = entryOf(materials, "former-permittivity", typedPermittivity);
+    ui->FormerMaterial_ComboBox->setCurrentIndex(material);
+    if (material == typedPermittivity) ui->Permittivity_Edit->setText(text("former-permittivity"));
+    ui->WindingPages->setCurrentWidget(ui->DesignPage);
+    Calc_ButtonClick();
 }

@@ -2,7 +2,7 @@
 # Builds Spirelo, runs it under Xvfb with openbox and takes screenshots of its
 # windows into docs/: the main window's two tabs (each with a sample
 # calculation), the three inverse and LC windows opened from the Tools menu,
-# and the winding window with the README's worked example.
+# and the winding window with the README's worked example and its search.
 #   bash scripts/screenshot.sh            (build directory: build/)
 #   SPIRELO_BUILD_DIR=other bash scripts/screenshot.sh
 set -euo pipefail
@@ -105,6 +105,12 @@ shoot() {
   xdotool key alt+f && xdotool type --delay 20 7000
   act "$winding" xdotool key alt+c
   shot "$winding" "winding$suffix.png"
+
+  # Its search page, with the search its fields start with: 10 µH at 7 MHz
+  # on 20 to 50 mm formers and AWG 14 to 30 wires.
+  act "$winding" xdotool key ctrl+Tab
+  act "$winding" xdotool key alt+s
+  shot "$winding" "winding-search$suffix.png"
 
   # Closing the main window ends the program although the others are open.
   xdotool windowactivate --sync "$main"

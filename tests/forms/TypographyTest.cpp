@@ -284,28 +284,39 @@ TEST_F(Typography, ToolWindowsAreAsTallAsTheirContents)
     }
 }
 
-// The winding window: its controls inside it, its groups one column wide,
-// and the window as tall as its contents; captions shown whole.
+// The winding window: on every page its controls inside it, and the window
+// as tall as the page that needs the most room; captions shown whole; the
+// design page's groups one column wide.
 TEST_F(Typography, TheWindingWindowFitsItsContents)
 {
     Open(WindingForm);
+    QTabWidget* pages = PagesOf(WindingForm);
+    ASSERT_NE(pages, nullptr);
     int lowest = 0;
-    for (const QWidget* control : WindingForm->findChildren<QWidget*>()) {
-        if (!control->isVisible()) continue;
-        const QRect place = InWindow(control);
-        lowest = std::max(lowest, place.bottom());
-        EXPECT_GE(place.left(), 0) << control->objectName().toStdString();
-        EXPECT_LE(place.right(), WindingForm->width() - 1) << control->objectName().toStdString();
-    }
-    EXPECT_LE(lowest, WindingForm->height() - 1);
-    EXPECT_GE(lowest, WindingForm->height() - 1 - 16);
-    // Every caption shows its whole text, and the result block all its lines.
-    for (const QLabel* label : WindingForm->findChildren<QLabel*>()) {
-        if (!label->wordWrap() && !label->text().isEmpty()) {
-            EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
+    for (int page = 0; page < pages->count(); ++page) {
+        SCOPED_TRACE(page);
+        pages->setCurrentIndex(page);
+        QApplication::processEvents();
+        for (const QWidget* control : WindingForm->findChildren<QWidget*>()) {
+            if (!control->isVisible()) continue;
+            const QRect place = InWindow(control);
+            lowest = std::max(lowest, place.bottom());
+            EXPECT_GE(place.left(), 0) << control->objectName().toStdString();
+            EXPECT_LE(place.right(), WindingForm->width() - 1) << control->objectName().toStdString();
+            EXPECT_LE(place.bottom(), WindingForm->height() - 1) << control->objectName().toStdString();
+        }
+        // Every caption shows its whole text, and the result block all its lines.
+        for (const QLabel* label : pages->currentWidget()->findChildren<QLabel*>()) {
+            if (!label->wordWrap() && !label->text().isEmpty()) {
+                EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
+            }
         }
     }
-    for (const QGroupBox* group : WindingForm->findChildren<QGroupBox*>())
+    pages->setCurrentIndex(0);
+    EXPECT_LE(lowest, WindingForm->height() - 1);
+    EXPECT_GE(lowest, WindingForm->height() - 1 - 16);
+    const QWidget* design = WindingForm->findChild<QWidget*>("DesignPage");
+    for (const QGroupBox* group : design->findChildren<QGroupBox*>())
         EXPECT_EQ(group->width(), WindingForm->findChild<QGroupBox*>("FormerGroup")->width());
 }
 
@@ -316,7 +327,7 @@ TEST_F(Typography, NoCaptionIsCutAndNoControlsOverlap)
     for (QWidget* each : Windows()) {
         SCOPED_TRACE(each->objectName().toStdString());
         if (each != window.get()) Open(each);
-        auto* pages = each->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+        QTabWidget* pages = PagesOf(each);
         const int pageCount = pages ? pages->count() : 1;
         for (int page = 0; page < pageCount; ++page) {
             SCOPED_TRACE(page);

@@ -97,7 +97,7 @@
 <context>
     <name>Reports</name>
     <message>
-        <location filename="../core/Reports.cpp" line="+38"/>
+        <location filename="../core/Reports.cpp" line="+42"/>
         <source>予期しないエラーが発生しました。</source>
         <translation>An unexpected error occurred.</translation>
     </message>
@@ -536,77 +536,66 @@
     </message>
     <message>
         <location filename="../forms/WindingChoices.h" line="+17"/>
-        <location filename="../forms/WindingFrm.cpp" line="+28"/>
         <source>なし (裸線)</source>
         <translation>None (bare wire)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../forms/WindingFrm.cpp" line="+1"/>
         <source>1種</source>
         <translation>Grade 1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../forms/WindingFrm.cpp" line="+1"/>
         <source>2種</source>
         <translation>Grade 2</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../forms/WindingFrm.cpp" line="+1"/>
         <source>3種</source>
         <translation>Grade 3</translation>
     </message>
     <message>
-        <location filename="../forms/WindingFrm.cpp" line="+1"/>
+        <location filename="../forms/WindingFrm.cpp" line="+50"/>
         <source>外径を入力</source>
         <translation>Type the overall diameter</translation>
     </message>
     <message>
         <location filename="../forms/WindingChoices.h" line="+6"/>
-        <location filename="../forms/WindingFrm.cpp" line="+10"/>
         <source>空気 (自立巻き)</source>
         <translation>Air (self-supporting)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../forms/WindingFrm.cpp" line="+1"/>
         <source>PTFE</source>
         <translation>PTFE</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../forms/WindingFrm.cpp" line="+1"/>
         <source>ポリエチレン</source>
         <translation>Polyethylene</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../forms/WindingFrm.cpp" line="+1"/>
         <source>ポリスチレン</source>
         <translation>Polystyrene</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../forms/WindingFrm.cpp" line="+1"/>
         <source>比誘電率を入力</source>
         <translation>Type the permittivity</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../forms/WindingFrm.cpp" line="+8"/>
         <source>両端を回路に接続</source>
         <translation>Both ends to the circuit</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../forms/WindingFrm.cpp" line="+1"/>
         <source>一端を接地</source>
         <translation>One end grounded</translation>
     </message>
     <message>
-        <location filename="../forms/WindingFrm.cpp" line="+26"/>
+        <location filename="../forms/WindingFrm.cpp" line="+2"/>
         <source>エナメルの種別</source>
         <translation>Enamel grade</translation>
     </message>

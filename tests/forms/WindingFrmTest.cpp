@@ -11,27 +11,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "MainFrmTestFixture.h"
+#include "WindingWindowTesting.h"
 
 namespace mainfrm_test {
 namespace {
 
-class WindingWindow : public MainWindowTest {
+class WindingWindow : public WindingWindowTest {
 protected:
-    template <class Widget>
-    Widget* In(const char* name) const
-    {
-        auto* widget = WindingForm->findChild<Widget*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    void TypeIn(const char* name, const QString& text) const
-    {
-        QLineEdit* edit = In<QLineEdit>(name);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
     // The worked example: 10 µH on 20 mm, 0.8 mm wire of 0.86 mm overall, 7 MHz.
     void EnterTheWorkedExample() const
     {

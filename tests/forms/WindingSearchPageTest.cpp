@@ -18,7 +18,7 @@
 #include <QRadioButton>
 #include <QTableView>
 
-#include "MainFrmTestFixture.h"
+#include "WindingWindowTesting.h"
 #include "WindingSearchSheet.h"
 
 namespace mainfrm_test {
@@ -53,11 +53,11 @@ const std::map<const char*, QString> smallSearch{
     {"Top_Edit", QStringLiteral("30")},
 };
 
-class WindingSearchPage : public MainWindowTest {
+class WindingSearchPage : public WindingWindowTest {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        WindingWindowTest::SetUp();
         WindingForm->show();
         WindingForm->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(WindingForm));
@@ -65,20 +65,6 @@ protected:
         table = In<QTableView>("Designs_TableView");
     }
 
-    template <class Widget>
-    Widget* In(const char* name) const
-    {
-        auto* widget = WindingForm->findChild<Widget*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    void TypeIn(const char* name, const QString& text) const
-    {
-        QLineEdit* edit = In<QLineEdit>(name);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
     void Enter(const std::map<const char*, QString>& fields) const
     {
         for (const auto& [name, text] : fields) TypeIn(name, text);

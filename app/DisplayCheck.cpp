@@ -81,8 +81,12 @@ std::optional<std::string> UnreachableDisplay(int argc, const char* const argv[]
     if (name == nullptr) name = std::getenv("DISPLAY");
     // A connection of its own: Qt's comes later, inside the application
     // object, where a failure can only abort.
-    xcb_connection_t* const connection = xcb_connect(name, nullptr);
-    const bool failed = xcb_connection_has_error(connection) != 0;
+    int screen = 0;
+    xcb_connection_t* const connection = xcb_connect(name, &screen);
+    // A server answers for a screen number it does not have (":0.1" on a
+    // server of one screen); Qt then finds no screen and aborts.
+    const bool failed = xcb_connection_has_error(connection) != 0 || screen < 0 ||
+                        screen >= xcb_setup_roots_length(xcb_get_setup(connection));
     if (!failed && keepOpen) {
         keepOpen->Close();
         keepOpen->connection_ = connection;

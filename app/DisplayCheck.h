@@ -29,9 +29,9 @@ private:
 };
 
 // The X display that Qt would open and that cannot be opened (no server
-// there, a name that is no display), as it was given; nothing when Qt would
-// use another window system or the display answers. Connects to the display
-// once; an answering connection goes to keepOpen when given, and is closed
-// at once otherwise.
+// there, a name that is no display, a screen the server does not have), as
+// it was given; nothing when Qt would use another window system or the
+// display answers. Connects to the display once; an answering connection
+// goes to keepOpen when given, and is closed at once otherwise.
 std::optional<std::string> UnreachableDisplay(int argc, const char* const argv[],
                                               DisplayConnection* keepOpen = nullptr);

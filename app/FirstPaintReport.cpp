@@ -10,10 +10,10 @@
 
 namespace {
 
-long long RealtimeMicroseconds()
+long long Microseconds(clockid_t clock)
 {
     timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
+    clock_gettime(clock, &now);
     return static_cast<long long>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1'000;
 }
 
@@ -56,8 +56,10 @@ protected:
 private:
     void Report()
     {
-        std::fprintf(out_, "first-paint realtime-us=%lld vmhwm-kib=%ld\n", RealtimeMicroseconds(),
-                     PeakResidentKiB());
+        // The processor time counts from the process's start, the dynamic loader's work included.
+        std::fprintf(out_, "first-paint realtime-us=%lld vmhwm-kib=%ld cpu-us=%lld\n",
+                     Microseconds(CLOCK_REALTIME), PeakResidentKiB(),
+                     Microseconds(CLOCK_PROCESS_CPUTIME_ID));
         std::fflush(out_);
         QCoreApplication::quit();
     }

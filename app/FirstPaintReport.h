@@ -3,7 +3,8 @@
 // SPIRELO_EXIT_AFTER_FIRST_PAINT=1, a program reports once its window has been
 // painted for the first time and quits, writing one line:
 //   first-paint realtime-us=<CLOCK_REALTIME in microseconds> vmhwm-kib=<peak RSS so far>
-// The benchmark subtracts the time it started the program at.
+//               cpu-us=<processor time of the process so far, all its threads>
+// (on one line). The benchmark subtracts the time it started the program at.
 
 #include <cstdio>
 

@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include <QIcon>
 #include <QWindow>
 
 #include "ErrorReport.h"
@@ -7,7 +8,6 @@
 #include "StoredPictures.h"
 #include "TextConversion.h"
 #include "Typography.h"
-#include "UnitListAccessibility.h"
 
 bool SpireloApplication::notify(QObject* receiver, QEvent* event)
 {
@@ -26,14 +26,30 @@ void SetUpApplication()
     QCoreApplication::setApplicationName(QStringLiteral("Spirelo"));
     QApplication::setWindowIcon(StoredApplicationIcon());
     QApplication::setFont(WindowFont());
-    AnnounceUnitListsByName();
     // Lets the desktop tie the windows to the installed menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("spirelo"));
     SetDecimalSeparator(SystemDecimalSeparator());
 }
 
+namespace {
+
+// Qt writes a new native window's icon to the X server twice: as it makes the
+// window, and again as the widget hands on its icon (360 KB each time, every
+// size of it). Made while the application has no icon, the window is given
+// it once, when the application's icon comes back.
+void MakeNativeWindowSendingIconOnce(QWidget& window)
+{
+    const QIcon icon = QApplication::windowIcon();
+    QApplication::setWindowIcon(QIcon());
+    window.winId();
+    QApplication::setWindowIcon(icon);
+}
+
+}  // namespace
+
 void RunUntilMainWindowCloses(TMainForm& mainWindow)
 {
+    MakeNativeWindowSendingIconOnce(mainWindow);
     mainWindow.show();
     // Hidden, not minimised: the exit command or the close button.
     const QMetaObject::Connection ending = QObject::connect(

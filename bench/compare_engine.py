@@ -11,26 +11,12 @@ CPU time is the median of its per-round medians.
 """
 
 import argparse
-import json
 import statistics
-import subprocess
 import sys
 
+from benchmark_times import median_cpu_times
+
 ENGINE_FIGURES = "^BM_SolenoidInductance|^BM_SquareCoilInductance|^BM_Inverse/solenoid_turns"
-
-
-def run(program, pattern):
-    """CPU time in microseconds of each benchmark's median over its repetitions."""
-    output = subprocess.run(
-        [program, "--benchmark_filter=" + pattern, "--benchmark_format=json"],
-        check=True, capture_output=True, text=True).stdout
-    times = {}
-    for entry in json.loads(output)["benchmarks"]:
-        if entry.get("aggregate_name") != "median":
-            continue
-        scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[entry["time_unit"]]
-        times[entry["run_name"]] = entry["cpu_time"] * scale
-    return times
 
 
 def main():
@@ -45,7 +31,7 @@ def main():
     for round_index in range(args.rounds):
         order = ["baseline", "changed"] if round_index % 2 == 0 else ["changed", "baseline"]
         for side in order:
-            for name, cpu in run(getattr(args, side), args.filter).items():
+            for name, cpu in median_cpu_times(getattr(args, side), args.filter).items():
                 samples[side].setdefault(name, []).append(cpu)
         print(f"round {round_index + 1}/{args.rounds} done", file=sys.stderr)
 

@@ -3,8 +3,9 @@
 # (bench/MinimalWindow.cpp), all from the same build, in one run: a bare
 # window, and the same window with one Japanese label in the program's window
 # font (what any text costs: the fonts). Measured are the time from exec to
-# the first paint of the main window and the peak resident set at that
-# moment. The programs are started in turn, ROUNDS times each, on one Xvfb
+# the first paint of the main window, the processor time the process has used
+# by then (all its threads, the dynamic loader's work included) and the peak
+# resident set at that moment. The programs are started in turn, ROUNDS times each, on one Xvfb
 # display without a window manager; the medians and their ratios against
 # both yardsticks are printed.
 #   bash bench/startup.sh [ROUNDS] [PROGRAM...]
@@ -32,29 +33,32 @@ minimal=$build/bench/spirelo_minimal_window
 label="$minimal --label"
 programs=("$minimal" "$label" "$build/app/spirelo" "$@")
 
-# One start: prints "<microseconds from exec to first paint> <peak RSS in KiB>".
+# One start: prints "<microseconds from exec to first paint> <peak RSS in KiB>
+# <microseconds of processor time>".
 first_paint() {
   local start report command
   read -ra command <<<"$1"
   start=${EPOCHREALTIME/./}
   report=$(SPIRELO_EXIT_AFTER_FIRST_PAINT=1 "${command[@]}" 2>&1 >/dev/null | grep '^first-paint ')
-  [[ $report =~ realtime-us=([0-9]+)\ vmhwm-kib=([0-9]+) ]] || {
+  # A build from before the processor time was reported gives none.
+  [[ $report =~ realtime-us=([0-9]+)\ vmhwm-kib=([0-9]+)(\ cpu-us=([0-9]+))? ]] || {
     echo "startup.sh: $1 reported no first paint" >&2
     exit 1
   }
-  echo "$((BASH_REMATCH[1] - start)) ${BASH_REMATCH[2]}"
+  echo "$((BASH_REMATCH[1] - start)) ${BASH_REMATCH[2]} ${BASH_REMATCH[4]:--}"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-declare -A times rss
+declare -A times rss cpu
 # One start of each before timing: the first start reads the libraries from disk.
 for program in "${programs[@]}"; do first_paint "$program" >/dev/null; done
 for ((round = 0; round < rounds; ++round)); do
   for program in "${programs[@]}"; do
-    read -r time peak < <(first_paint "$program")
+    read -r time peak processor < <(first_paint "$program")
     times[$program]+="$time "
     rss[$program]+="$peak "
+    cpu[$program]+="$processor "
   done
 done
 
@@ -63,14 +67,21 @@ bare_time=$(median_of "${times[$minimal]}")
 bare_rss=$(median_of "${rss[$minimal]}")
 label_time=$(median_of "${times[$label]}")
 label_rss=$(median_of "${rss[$label]}")
-printf '%d rounds, exec to first paint and peak RSS at first paint (medians),\n' "$rounds"
-printf 'each as a ratio against the bare window and against the one-label window\n'
-printf '%-45s %9s %7s %7s   %9s %7s %7s\n' program time bare label RSS bare label
+bare_cpu=$(median_of "${cpu[$minimal]}")
+label_cpu=$(median_of "${cpu[$label]}")
+printf '%d rounds, exec to first paint, processor time and peak RSS at first paint\n' "$rounds"
+printf '(medians), each as a ratio against the bare window and against the one-label window\n'
+printf '%-45s %9s %6s %6s   %9s %6s %6s   %9s %6s %6s\n' program time bare label CPU bare label \
+  RSS bare label
 for program in "${programs[@]}"; do
   time=$(median_of "${times[$program]}")
+  processor=$(median_of "${cpu[$program]}")
   peak=$(median_of "${rss[$program]}")
-  awk -v p="$program" -v t="$time" -v r="$peak" -v bt="$bare_time" -v br="$bare_rss" \
-    -v lt="$label_time" -v lr="$label_rss" 'BEGIN {
-    printf "%-45s %6.1f ms %6.2fx %6.2fx   %5.1f MiB %6.2fx %6.2fx\n", p, t / 1000, t / bt, t / lt,
-      r / 1024, r / br, r / lr }'
+  awk -v p="$program" -v t="$time" -v c="$processor" -v r="$peak" -v bt="$bare_time" \
+    -v bc="$bare_cpu" -v br="$bare_rss" -v lt="$label_time" -v lc="$label_cpu" -v lr="$label_rss" '
+    BEGIN {
+      printf "%-45s %6.1f ms %5.2fx %5.2fx   ", p, t / 1000, t / bt, t / lt
+      if (c == "" || c == "-") printf "%9s %6s %6s   ", "-", "-", "-"
+      else printf "%6.1f ms %5.2fx %5.2fx   ", c / 1000, c / bc, c / lc
+      printf "%5.1f MiB %5.2fx %5.2fx\n", r / 1024, r / br, r / lr }'
 done

@@ -13,9 +13,9 @@ interleaved at random:
 Each benchmark's figure is the median CPU time of its repetitions.
 """
 
-import json
-import subprocess
 import sys
+
+from benchmark_times import median_cpu_times
 
 PAIRS = [
     ("BM_SolenoidInductance", "BM_PlainSolenoidInductance"),
@@ -31,16 +31,8 @@ def main():
     program = sys.argv[1] if len(sys.argv) > 1 else "build/bench/spirelo_bench"
     names = sorted({name for pair in PAIRS for name in pair})
     pattern = "^(" + "|".join(names) + ")(/repeats|$)"
-    output = subprocess.run(
-        [program, "--benchmark_filter=" + pattern, "--benchmark_format=json",
-         "--benchmark_repetitions=10", "--benchmark_enable_random_interleaving=true"],
-        check=True, capture_output=True, text=True).stdout
-    times = {}
-    for entry in json.loads(output)["benchmarks"]:
-        if entry.get("aggregate_name") != "median":
-            continue
-        scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[entry["time_unit"]]
-        times[entry["run_name"].split("/repeats")[0]] = entry["cpu_time"] * scale
+    times = median_cpu_times(program, pattern, "--benchmark_repetitions=10",
+                             "--benchmark_enable_random_interleaving=true")
     print(f"{'benchmark':32} {'CPU':>12}   {'yardstick':32} {'CPU':>12} {'ratio':>7}")
     for name, yardstick in PAIRS:
         if name in times and yardstick in times:

@@ -187,7 +187,9 @@ void WriteCommandHelp(const Command& command, std::ostream& out)
     WriteOption(out, "--format FORMAT", "print a table as csv, tsv or json (default csv), also for one calculation");
     WriteOption(out, "--input FILE",
                 "one calculation per line of a CSV file (- for standard input) whose header names "
-                "options without --, e.g. diameter,length,turns");
+                "options without --, e.g. diameter,length,turns, in any letter case; a table the "
+                "command wrote reads back, a unit in a column's name (inductance_nH) chooses the "
+                "option's unit and the result's columns are made anew");
     WriteOption(out, "--lang LANGUAGE", "the language of the calculations' messages, ja or en");
     WriteOption(out, "--help, -h", "show this text");
     out << "\nNumbers take a full stop as the decimal separator in every locale. A value\n"

@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "Escape.h"
 #include "Exceptions.h"
 #include "LogarithmicSpacing.h"
+#include "Messages.h"
 #include "Reports.h"
 #include "TextConversion.h"
 
@@ -313,11 +315,13 @@ void TableWriter::Finish()
     out_.flush();
 }
 
-// CSV quotes a cell that holds a comma, a quote or a line break (RFC 4180);
-// TSV writes tabs, line breaks and backslashes as \t, \n, \r and \\; JSON
-// writes a string with its quotes, backslashes and control characters escaped.
-void TableWriter::Text(std::string_view text)
+// Every text is first made safe to show (EscapeForCell); then CSV quotes a
+// cell that holds a comma, a quote or a line break (RFC 4180), TSV writes
+// tabs, line breaks and backslashes as \t, \n, \r and \\, and JSON writes a
+// string with its quotes, backslashes and control characters escaped.
+void TableWriter::Text(std::string_view unsafe)
 {
+    const std::string_view text = EscapeForCell(unsafe, escaped_);
     switch (format_) {
     case TableFormat::Csv:
         if (text.find_first_of(",\"\r\n") == text.npos) {

@@ -104,6 +104,7 @@ private:
     TableFormat format_;
     std::vector<std::string> header_;
     bool firstRow_ = true;
+    std::string escaped_;  // the last cell that needed escapes
 };
 
 // The text of a number as JSON writes it, when the typed text is one by the

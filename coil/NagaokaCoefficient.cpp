@@ -10,6 +10,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 #include "FloatingPoint.h"
 
@@ -200,7 +201,10 @@ double FastNagaokaCoefficient(double radius, double length)
     const double diameter = std::fabs(2 * radius);
     const double magnitude = std::fabs(length);
     const double ratio = magnitude / diameter;
+    // A NaN has no coefficient, nor has an endless coil (l / 2r beyond the
+    // doubles), as with the 50 digits.
     if (std::isnan(ratio)) return ratio;
+    if (std::isinf(ratio)) return std::numeric_limits<double>::quiet_NaN();
     if (ratio == 0) fpfault::RaiseZeroDivide();
     if (ratio >= kLongestRatio) return 1;
     // q = l / 2r to double-double from the exact remainder of the division.

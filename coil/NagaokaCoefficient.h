@@ -7,8 +7,9 @@
 // q = l / 2r, from the arithmetic-geometric mean in double-double arithmetic.
 // Where the 50 digits fall short (q below about 1e-16 or above about 1e17) it
 // is still the correctly rounded coefficient. A coil without cross-section
-// has the coefficient 1, one without length divides by zero (EZeroDivide); a
-// NaN passes through. From q = 2^60 on, where it rounds to 1, it is given as 1.
+// has the coefficient 1, one without length divides by zero (EZeroDivide), an
+// endless one has none (NaN), and a NaN passes through. From q = 2^60 on,
+// where it rounds to 1, it is given as 1.
 double FastNagaokaCoefficient(double radius, double length);
 
 struct FastNagaoka {

@@ -129,8 +129,8 @@ ChartViewer::ChartViewer(QWidget* parent) : QWidget(parent)
     auto* copy = new QPushButton(tr("コピー(&Y)"), this);
     copy->setObjectName(QStringLiteral("PlotCopy_Button"));
     copy->setToolTip(tr("グラフのデータを CSV としてクリップボードにコピーします (Ctrl+C)"));
-    auto* save = new QPushButton(tr("保存(&S)..."), this);
-    save->setObjectName(QStringLiteral("PlotSave_Button"));
+    auto* save = new QPushButton(tr("書き出し(&X)..."), this);
+    save->setObjectName(QStringLiteral("PlotExport_Button"));
     save->setToolTip(tr("グラフを PNG か SVG の画像として、またはデータを CSV として保存します"));
     buttons->addStretch(1);
     buttons->addWidget(copy);
@@ -368,7 +368,7 @@ void ChartViewer::Save()
                   csv = tr("CSV データ (*.csv)");
     QString filter = png;
     QString path = QFileDialog::getSaveFileName(
-        this, tr("グラフの保存"), QString(),
+        this, tr("グラフの書き出し"), QString(),
         png + QStringLiteral(";;") + svg + QStringLiteral(";;") + csv, &filter);
     if (path.isEmpty()) return;
     const QString suffix = filter == svg   ? QStringLiteral(".svg")
@@ -385,7 +385,7 @@ void ChartViewer::Save()
         saved = SavePicture(path);
     }
     if (!saved)
-        QMessageBox::warning(this, tr("グラフの保存"), tr("%1 に保存できませんでした。").arg(path));
+        QMessageBox::warning(this, tr("グラフの書き出し"), tr("%1 に保存できませんでした。").arg(path));
 }
 
 }  // namespace

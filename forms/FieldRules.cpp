@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 
-#include "UnitListAccessibility.h"
+#include "ListPurpose.h"
 
 QString UnitListName(UnitKind kind)
 {
@@ -27,7 +27,7 @@ void FillUnitList(QComboBox* list, UnitKind kind)
     for (const UnitEntry& entry : units.entries)
         list->addItem(QString::fromUtf16(entry.text));
     list->setCurrentIndex(units.initialIndex);
-    NameUnitList(list, UnitListName(kind));
+    DescribeList(list, UnitListName(kind));
 }
 
 void SetField(sheet::Fields& fields, std::string_view name, const QLineEdit* field)

@@ -14,12 +14,12 @@
 
 class QLineEdit;
 
-// What a screen reader calls a unit list of the kind: the quantity whose unit
-// it holds ("インダクタンスの単位").
+// What a unit list of the kind is for, as a screen reader tells it: the
+// quantity whose unit it holds ("インダクタンスの単位").
 QString UnitListName(UnitKind kind);
 
 // Fills a drop-down list (no typing) with the kind's three entries, selects
-// the initial one ("μH", "pF", "kHz") and names it by its quantity.
+// the initial one ("μH", "pF", "kHz") and describes it by its quantity.
 void FillUnitList(QComboBox* list, UnitKind kind);
 
 // Hands a field's text, or a list's selected entry, to the sheet under a name.

@@ -6,8 +6,11 @@
 // warnings beneath.
 
 #include <memory>
+#include <string_view>
 
 #include <QWidget>
+
+#include "Fields.h"
 
 namespace Ui {
 class TWindingForm;
@@ -20,13 +23,25 @@ public:
     explicit TWindingForm(QWidget* owner);
     ~TWindingForm() override;
 
-    // Event handlers. The calculation's errors are shown in a message box
-    // and leave the result shown before unchanged.
+    // Event handlers. A calculation's error is shown in a message box that
+    // names the field at fault, which gets the focus.
     void Calc_ButtonClick();
+    // Clears the result once an input changes after a calculation.
+    void MarkResultStale();
     void Enamel_ComboBoxChange();
     void FormerMaterial_ComboBoxChange();
     void RadioButtonsClick();
 
+    // Fills the design page with the winding's fields of a found design (the
+    // turns left to the design, for the wanted inductance at the pitch
+    // given), shows the page and calculates.
+    void CalculateDesign(const sheet::Fields& design);
+
 private:
+    // The design page's fields as the sheet reads them.
+    sheet::Fields DesignFields() const;
+    // The control of a field of the sheet; nullptr for none.
+    QWidget* FieldWidget(std::string_view field) const;
+
     std::unique_ptr<Ui::TWindingForm> ui;
 };

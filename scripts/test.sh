@@ -13,7 +13,7 @@ echo "== 1/3 regular build and test suite"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DSPIRELO_BUILD_TESTS=ON -DSPIRELO_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j2
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)"
 
 echo "== 2/3 sanitizer build of the tests"
 bash scripts/sanitize.sh

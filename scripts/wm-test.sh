@@ -1,23 +1,20 @@
 #!/usr/bin/env bash
 # Checks what only a window manager shows, with Spirelo running under Xvfb and
-# openbox: the secondary windows are transient for the program's window group
-# and have no task-bar entry, open first beside the main window, stay above it,
-# are minimised alone and reopen where the user left them; a message box stays
+# openbox: every window hands it the program's icon at every size; the
+# secondary windows are transient for the program's window group and have no
+# task-bar entry, open first beside the main window, stay above it, are
+# minimised alone and reopen where the user left them; a message box stays
 # above every window, answers Return after a click elsewhere, minimises the
-# program with it and comes back on top; the program ends when its main window
-# closes while the others are open.
+# program with it and comes back on top; a box from the main window opens
+# above the secondary windows and over the main window; the program ends when
+# its main window closes while the others are open.
 #   bash scripts/wm-test.sh            (build directory: build/)
 #   SPIRELO_BUILD_DIR=other bash scripts/wm-test.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${SPIRELO_BUILD_DIR:-build}
-
-if [ "${1:-}" != "--on-display" ]; then
-  bash scripts/setup.sh test
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build" --target spirelo
-  exec timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --on-display
-fi
+# shellcheck source=lib/virtual-display.sh
+source scripts/lib/virtual-display.sh
+start_on_display "$0" "${1:-}" timeout 300
 
 # shellcheck source=lib/desktop.sh
 source scripts/lib/desktop.sh
@@ -52,7 +49,7 @@ is_at() { [ "$(position "$1")" = "$2" ]; }
 # Stacking order, bottom to top, as hexadecimal ids.
 stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed -n '/#/{s/.*# //; s/,//g; p}'; }
 above() {  # above A B: A is stacked above B
-  local order a b i=0 ia=-1 ib=-1
+  local order a b w i=0 ia=-1 ib=-1
   a=$(hex "$1"); b=$(hex "$2")
   for w in $(stacking); do
     [ "$((w))" = "$((a))" ] && ia=$i
@@ -70,11 +67,24 @@ edges() {
     /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, x + w - 1, y + h - 1}'
 }
 root=$(xwininfo -root 2>/dev/null | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+# The sizes of the icon a window hands the window manager, and those the
+# build draws (SPIRELO_ICON_SIZES in drawings/CMakeLists.txt).
+icon_sizes() {
+  xprop -len 1000000 -id "$1" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x [0-9]*).*/\1/p' | xargs
+}
+drawn_sizes=$(sed -n 's/^SPIRELO_ICON_SIZES:INTERNAL=//p' "$build/CMakeCache.txt" | tr ';' ' ')
+check_icon() {
+  local sizes
+  sizes=$(icon_sizes "$1")
+  [ -n "$drawn_sizes" ] && [ "$sizes" = "$drawn_sizes" ] && pass "$2 carries the icon at $sizes" \
+    || fail "$2 carries the icon at '$sizes', not at every drawn size '$drawn_sizes'"
+}
 
 # Opens a secondary window from the Tools menu: Alt alone enters the menu bar,
 # T opens Tools and the entry's letter picks it.
+# xdotool complains while it waits and no window is active, as after a close.
 open_tool() {
-  xdotool windowactivate --sync "$main"
+  xdotool windowactivate --sync "$main" 2>/dev/null
   xdotool key alt
   xdotool key t
   xdotool key "$1"
@@ -86,6 +96,7 @@ app_pid=$!
 wait_until has_window_named '^Spirelo$' || { echo "wm-test.sh: no main window" >&2; exit 1; }
 main=$(window_named '^Spirelo$')
 xdotool windowactivate --sync "$main"
+check_icon "$main" "the main window"
 
 declare -A tools=([t]='^\[ソレノイド\] 逆算ツール$' [u]='^\[正方形断面コイル\] 逆算ツール$' [r]='^LC共振回路$' [w]='^巻線設計$')
 declare -A ids
@@ -109,6 +120,7 @@ for letter in t u r w; do
     || fail "$title opens at x=$left over the main window (right edge $main_right)"
   xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR \
     && pass "$title has no task-bar entry" || fail "$title has a task-bar entry"
+  check_icon "$id" "$title"
 done
 xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR \
   && fail "the main window has no task-bar entry" || pass "the main window has a task-bar entry"
@@ -213,6 +225,85 @@ if wait_until box_shown; then
 else
   fail "the LC window's empty field gives no message box"
 fi
+
+# A message box from the main window opens above the secondary windows, which
+# openbox keeps above the main window, and over the main window, which it
+# comes from: with each secondary window open alone, and with all of them open
+# and each in turn the highest. An empty diameter field on the main window's
+# first tab gives the conversion report.
+# Edges of a window's frame: its contents and the window manager's decoration.
+frame_edges() {
+  local l t r b el er et eb
+  read -r l t r b < <(edges "$1")
+  read -r el er et eb < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //; s/,//gp')
+  echo $((l - ${el:-0})) $((t - ${et:-0})) $((r + ${er:-0})) $((b + ${eb:-0}))
+}
+reaches_over() {  # reaches_over A B: A's frame and B's contents overlap
+  local al at ar ab bl bt br bb
+  read -r al at ar ab < <(frame_edges "$1")
+  read -r bl bt br bb < <(edges "$2")
+  [ "$al" -le "$br" ] && [ "$bl" -le "$ar" ] && [ "$at" -le "$bb" ] && [ "$bt" -le "$ab" ]
+}
+box_from_main_over() {  # box_from_main_over WHAT WINDOW...: the box stands above each window
+  local what=$1 box w x y l t r b on_top=1
+  shift
+  xdotool windowactivate --sync "$main" 2>/dev/null
+  xdotool key alt+d ctrl+a BackSpace alt+c
+  if ! wait_until box_shown; then
+    fail "the main window's empty field gives no message box ($what)"
+    return
+  fi
+  box=$(boxes)
+  sleep 0.3
+  for w in "$main" "$@"; do
+    if ! above "$box" "$w"; then
+      on_top=0
+      fail "a message box from the main window opens below $(title_of "$w") ($what)"
+    fi
+    ! above "$box" "$w" && reaches_over "$w" "$box" \
+      && fail "$(title_of "$w") covers the message box from the main window ($what)"
+  done
+  [ "$on_top" = 1 ] && pass "a message box from the main window opens above every window ($what)"
+  read -r l t r b < <(edges "$box")
+  x=$(((l + r) / 2)) y=$(((t + b) / 2))
+  read -r l t r b < <(edges "$main")
+  [ "$x" -ge "$l" ] && [ "$x" -le "$r" ] && [ "$y" -ge "$t" ] && [ "$y" -le "$b" ] \
+    && pass "the message box stands over the main window ($what)" \
+    || fail "the message box from the main window stands at $x,$y, off the main window ($what)"
+  xdotool key Return
+  if ! wait_until box_gone; then
+    fail "the message box from the main window ignores Return ($what)"
+    xdotool windowactivate --sync "$box" key Return 2>/dev/null || true
+    wait_until box_gone || true
+  fi
+}
+is_closed() { ! managed | grep -qx "$(($1))"; }
+close_window() {
+  local title
+  title=$(title_of "$1")
+  xdotool windowactivate --sync "$1" 2>/dev/null
+  xdotool key alt+F4
+  wait_until is_closed "$1" || fail "Alt+F4 does not close $title"
+}
+for letter in t u r w; do close_window "${ids[$letter]}"; done
+for letter in t u r w; do
+  name=${tools[$letter]}
+  open_tool "$letter"
+  if ! wait_until has_window_named "$name"; then fail "the Tools menu does not reopen $name"; continue; fi
+  ids[$letter]=$(window_named "$name")
+  box_from_main_over "$(title_of "${ids[$letter]}") open alone" "${ids[$letter]}"
+  close_window "${ids[$letter]}"
+done
+for letter in t u r w; do
+  open_tool "$letter"
+  wait_until has_window_named "${tools[$letter]}" || fail "the Tools menu does not reopen ${tools[$letter]}"
+  ids[$letter]=$(window_named "${tools[$letter]}")
+done
+for letter in t u r w; do
+  xdotool windowactivate --sync "${ids[$letter]}" 2>/dev/null
+  box_from_main_over "every window open, $(title_of "${ids[$letter]}") the highest" \
+    "${ids[t]}" "${ids[u]}" "${ids[r]}" "${ids[w]}"
+done
 
 # Closing the main window ends the program although the others are open.
 xdotool windowactivate --sync "$main"

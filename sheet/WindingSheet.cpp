@@ -153,16 +153,18 @@ std::vector<std::string> WindingWarnings(const WindingAnswer& answer)
     return texts;
 }
 
-namespace {
-
 // Five significant digits, written as the result fields write numbers.
-std::u16string Short(double value)
+std::u16string WindingFigure(double value)
 {
     if (!std::isfinite(value)) return u"—";
     char digits[32];
     std::snprintf(digits, sizeof digits, "%.5g", value);
     return FloatToStr(std::strtod(digits, nullptr));
 }
+
+namespace {
+
+std::u16string Short(double value) { return WindingFigure(value); }
 
 // A line "label: value unit"; a value that is not a number is shown as a dash, without the unit.
 void Line(std::u16string& out, std::string_view label, double value, std::u16string_view unit)

@@ -92,6 +92,10 @@ std::string_view MountingName(winding::Mounting mounting);
 // The warnings' texts (UTF-8), in the model's order.
 std::vector<std::string> WindingWarnings(const WindingAnswer& answer);
 
+// A number as the result's lines write it: five significant digits with the
+// program's decimal separator, a dash for none.
+std::u16string WindingFigure(double value);
+
 // The result as the lines a user copies (labels in the language in use,
 // numbers to five significant digits with the program's decimal separator),
 // warnings excluded.

@@ -8,7 +8,9 @@ README shows (standard output and standard error together).
 A line "$ spirelo-calc ..." is run by the shell with spirelo-calc taken from
 the build (build/ by default); the lines after it, up to the next "$ " or the
 end of the block, are what it must print. The de_DE and ja_JP locales are
-built with localedef in a scratch directory."""
+taken from the folder that SPIRELO_TEST_LOCALES names (CTest's fixture
+test_locales builds them there once for a run) or, without it, built with
+localedef in a scratch directory."""
 import os
 import pathlib
 import re
@@ -31,13 +33,16 @@ for block in re.findall(r"```\n(.*?)```", section, re.S):
         examples.append((command, shown))
 
 failures = 0
-with tempfile.TemporaryDirectory() as locales, tempfile.TemporaryDirectory() as work:
-    for name in ("de_DE", "ja_JP"):
-        subprocess.run(["localedef", "-i", name, "-f", "UTF-8", f"{locales}/{name}.UTF-8"],
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+with tempfile.TemporaryDirectory() as scratch, tempfile.TemporaryDirectory() as work:
+    locales = os.environ.get("SPIRELO_TEST_LOCALES")
+    if not locales:
+        locales = scratch
+        for name in ("de_DE", "ja_JP"):
+            subprocess.run(["localedef", "-i", name, "-f", "UTF-8", f"{locales}/{name}.UTF-8"],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     for locale in ("C.UTF-8", "de_DE.UTF-8", "ja_JP.UTF-8"):
         if locale != "C.UTF-8" and not os.path.exists(f"{locales}/{locale}/LC_NUMERIC"):
-            sys.exit(f"localedef could not build {locale}")
+            sys.exit(f"no {locale} locale in {locales}")
         environment = dict(os.environ, LOCPATH=locales, LC_ALL=locale, LANGUAGE="")
         for command, shown in examples:
             line = command.replace("spirelo-calc", str(calc))

@@ -19,10 +19,26 @@ Computed with mpmath at 40 digits, by other routes than coil/Winding.cpp:
   elliptic integrals for Nagaoka's coefficient, mpmath.barnesg for B at
   fractional turns and mpmath.findroot for the turns.
 
-Run with python3 and mpmath (python3-mpmath); the printed values are those in
-tests/coil/WindingTest.cpp.
+Run: python3 tools/winding_reference.py [SPIRELO_CALC]   (python3-mpmath)
+CTest runs it as the test winding_reference. It checks that the values which
+tests/coil/WindingTest.cpp and tests/coil/WindingWireTest.cpp expect are these
+references to the digits they are written with and, given the path of a built
+spirelo-calc, that `spirelo-calc winding` prints them for a table of coils:
+the quantities that do not depend on the AC-resistance and self-capacitance
+models (the geometry, both inductances and the correction between them, the
+wire's length, its DC resistance and the skin depth). It prints each value
+beside its reference and exits with 1 if any differs.
 """
+import json
+import os
+import re
+import subprocess
+import sys
+
 import mpmath as mp
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from test_values import same_digits, test_source  # noqa: E402
 
 mp.mp.dps = 40
 MU0 = 4e-7 * mp.pi
@@ -110,33 +126,176 @@ def coil(turns, former, bare, overall, pitch, frequency, temperature=20):
     return out
 
 
+# A printed number may lie this far, relatively, from its reference:
+# spirelo-calc shows 15 significant digits of a double, so the last digit is
+# rounded, and a change of method or constant moves a number far more.
+PRINTED = mp.mpf("2e-14")
+RHO20, ALPHA = mp.mpf("1.7241e-8"), mp.mpf("0.00393")
+NUMBER = r"([-+]?[\d.]+(?:e[-+]?\d+)?)"
+
+
+def test_body(name, test):
+    """The text of one TEST of tests/coil/NAME, up to the next."""
+    source = test_source("coil/" + name)
+    start = source.index(test)
+    end = source.find("\nTEST(", start + 1)
+    return source[start:end if end > 0 else len(source)]
+
+
+# The worked example of tests/coil/WindingTest.cpp: 10 uH on a 20 mm former,
+# 0.8 mm copper with a typed overall diameter of 0.86 mm, close-wound, 7 MHz.
+EXAMPLE = dict(former=0.020, bare=0.8e-3, overall=0.86e-3, pitch=0.86e-3, frequency=7e6)
+EXAMPLE_FIELDS = {"length": "length", "lengthToDiameter": "l_over_d", "currentSheetInductance": "Ls",
+                  "rosaB": "B", "inductance": "L", "correctionPercent": "percent", "wireLength": "wire",
+                  "dcResistance": "Rdc", "skinDepth": "delta"}
+
+
+def example(turns):
+    return coil(mp.mpf(turns), **EXAMPLE)
+
+
+def held_by_the_tests():
+    """(where, what, written value, reference) for each reference the C++ tests hold."""
+    rows = []
+
+    def add(where, what, written, reference):
+        rows.append((where, what, written, reference))
+
+    body = test_body("WindingTest.cpp", "TEST(RosaCorrection, BIsTheSumOverEveryPairOfTurns)")
+    for n, b in re.findall(r"\{(\d+), " + NUMBER + r"\}", body):
+        add("WindingTest.cpp", f"B, {n} turns, by pairs", b, rosa_b_by_pairs(int(n)))
+    for b in re.findall(r"RosaB\(1e12\), " + NUMBER, body):
+        add("WindingTest.cpp", "B for many turns: ln 2pi - 3/2", b, mp.log(2 * mp.pi) - mp.mpf(3) / 2)
+    body = test_body("WindingTest.cpp", "TEST(RosaCorrection, BContinuesSmoothlyBetweenWholeTurns)")
+    for n, b in re.findall(r"\{([\d.]+), " + NUMBER + r"\}", body):
+        add("WindingTest.cpp", f"B, {n} turns, Barnes G", b, rosa_b_barnes(mp.mpf(n)))
+    body = test_body("WindingTest.cpp", "TEST(RosaCorrection, AIsTheSelfInductanceOfRoundWireAgainstItsStrip)")
+    for a in re.findall(r"RosaA\(1e-3, 1e-3\), " + NUMBER, body):
+        add("WindingTest.cpp", "A, pitch equal to the wire", a, mp.mpf(5) / 4 - mp.log(2))
+    body = test_body("WindingTest.cpp", "TEST(RosaCorrection, BringsTheCurrentSheetToMaxwellsSumOverCircularFilaments)")
+    for n, a, d, p, total in re.findall(r"\{(\d+), ([\d.]+), ([\d.]+), ([\d.]+), " + NUMBER + r"\}", body):
+        add("WindingTest.cpp", f"filaments, {n} turns, a {a}, d {d}, p {p} mm", total,
+            filaments(int(n), *(mp.mpf(v) / 1000 for v in (a, d, p))))
+
+    body = test_body("WindingTest.cpp", "TEST(WindingDesign, TheWorkedExample)")
+    exact = mp.findroot(lambda n: example(n)["L"] - mp.mpf("10e-6"), 27)
+    for written in re.findall(r"design\.exactTurns, " + NUMBER, body):
+        add("WindingTest.cpp", "worked example: exact turns", written, exact)
+    nearest = example(29)
+    for field, written in re.findall(r"near\(r\.(\w+), " + NUMBER + r"\)", body):
+        if field in EXAMPLE_FIELDS:
+            add("WindingTest.cpp", f"worked example, 29 turns: {field}", written, nearest[EXAMPLE_FIELDS[field]])
+    for written in re.findall(r"AnalyseWinding\(input\)\.inductance, " + NUMBER, body):
+        add("WindingTest.cpp", "worked example, 28 turns: inductance", written, example(28)["L"])
+
+    body = test_body("WindingWireTest.cpp", "TEST(Copper, ResistivityIsTheAnnealedStandardsAndSkinDepthFollows)")
+    for temperature, frequency, written in re.findall(
+            r"SkinDepth\(CopperResistivity\((\d+)\), (\de\d)\), " + NUMBER, body):
+        rho = RHO20 * (1 + ALPHA * (int(temperature) - 20))
+        add("WindingWireTest.cpp", f"skin depth, {frequency} Hz, {temperature} degC", written,
+            mp.sqrt(rho / (mp.pi * mp.mpf(frequency) * MU0)))
+    body = test_body("WindingWireTest.cpp", "TEST(SkinEffect, RatioAgreesWithBesselFunctionsOfComplexArgument)")
+    for x, ratio in re.findall(r"\{([\d.]+), " + NUMBER + r"\}", body):
+        add("WindingWireTest.cpp", f"skin-effect ratio, r / delta {x}", ratio, skin_ratio(mp.mpf(x)))
+    return rows
+
+
+# The tables spirelo-calc computes: each a list of options, every value of a
+# list combined with every other. Every coil's length to diameter lies in
+# Medhurst's table, for which coil() is written.
+TABLES = [
+    # The worked example, designed for 10 uH: 29 turns.
+    ["--former", "20", "--wire", "0.8", "--wire-outer", "0.86", "--inductance", "10", "--frequency", "7"],
+    ["--former", "5,20", "--wire", "0.3,awg24,1.5", "--enamel", "none", "--turns", "10,27.5,60",
+     "--pitch", "0,2", "--frequency", "0.1,7,30", "--temperature", "20,75"],
+    ["--former", "100", "--wire", "1", "--wire-outer", "1.1", "--turns", "100,250", "--pitch", "0,1.5",
+     "--frequency", "0.05", "--temperature", "-40,20,150"],
+    # The coils of Maxwell's sum over circular filaments above.
+    ["--former", "19.5", "--wire", "0.5", "--enamel", "none", "--turns", "10", "--pitch", "1", "--frequency", "1"],
+    ["--former", "19.2", "--wire", "0.8", "--enamel", "none", "--turns", "20", "--pitch", "1", "--frequency", "1"],
+    ["--former", "19", "--wire", "1", "--enamel", "none", "--turns", "5,3", "--pitch", "2,1.5", "--frequency", "1"],
+    ["--former", "9.7", "--wire", "0.3", "--enamel", "none", "--turns", "40", "--pitch", "0.4", "--frequency", "1"],
+]
+# Each compared column: its factor from the SI unit of coil()'s quantity.
+COLUMNS = {"mean_diameter_mm": ("D", 1000), "length_mm": ("length", 1000), "turns": ("turns", 1),
+           "inductance_sheet_uH": ("Ls", 10**6), "inductance_uH": ("L", 10**6),
+           "rosa_correction_percent": ("percent", 1), "wire_length_m": ("wire", 1),
+           "dc_resistance_ohm": ("Rdc", 1), "skin_depth_mm": ("delta", 1000)}
+
+
+def millimetres(text):
+    return mp.mpf(text) / 1000
+
+
+def bare_diameter(text):
+    if text.lower().startswith("awg"):
+        return mp.mpf("0.127e-3") * mp.mpf(92) ** ((36 - mp.mpf(int(text[3:]))) / 39)
+    return millimetres(text)
+
+
+def printed_by_the_program(program):
+    """(where, what, printed value, reference) for each compared number of each row."""
+    rows = []
+    for options in TABLES:
+        run = subprocess.run([program, "winding", *options, "--frequency-unit", "MHz", "--format", "json"],
+                             capture_output=True, text=True, check=True)
+        for row in json.loads(run.stdout, parse_float=str, parse_int=str):
+            # given_former_mm, given_wire-outer_mm, ...: the options as typed.
+            given = {key.removeprefix("given_").split("_")[0]: value
+                     for key, value in row.items() if key.startswith("given_")}
+            name = "winding " + " ".join(f"--{key} {value}" for key, value in given.items())
+            if row["ok"] is not True:
+                rows.append(("spirelo-calc", name + ": failed", str(row.get("error")), None))
+                continue
+            bare = bare_diameter(given["wire"])
+            overall = millimetres(given["wire-outer"]) if "wire-outer" in given else bare
+            pitch = millimetres(given.get("pitch", "0")) or overall
+            frequency = mp.mpf(given["frequency"]) * 10**6
+            temperature = mp.mpf(given.get("temperature", "20"))
+            turns = mp.mpf(row["turns"])
+            reference = coil(turns, millimetres(given["former"]), bare, overall, pitch, frequency, temperature)
+            for column, (quantity, factor) in COLUMNS.items():
+                rows.append(("spirelo-calc", f"{name}: {column}", row[column], reference[quantity] * factor))
+            if "inductance" in given:
+                exact = mp.findroot(lambda n: coil(n, millimetres(given["former"]), bare, overall, pitch, frequency,
+                                                   temperature)["L"] - mp.mpf(given["inductance"]) / 10**6, turns)
+                rows.append(("spirelo-calc", f"{name}: the whole turns nearest {mp.nstr(exact, 8)}", row["turns"],
+                             mp.nint(exact)))
+                if "turns_real" in row:
+                    rows.append(("spirelo-calc", f"{name}: turns_real", row["turns_real"], exact))
+    return rows
+
+
+def main():
+    program = sys.argv[1] if len(sys.argv) > 1 else None
+    held = held_by_the_tests()
+    differing = 0
+    for where, what, written, reference in held:
+        same = same_digits(written, reference)
+        differing += not same
+        print(f"{'same   ' if same else 'DIFFERS'} {written:>24} {mp.nstr(reference, 20):>26}  {what}  ({where})")
+    print(f"{len(held) - differing} of {len(held)} values of the tests reproduced")
+    if not held:
+        print("no reference values found in the tests")
+        return 1
+    # The two routes to B agree where both apply.
+    for n in [2, 3, 10, 20, 100]:
+        if abs(rosa_b_by_pairs(n) - rosa_b_barnes(n)) > mp.mpf(10) ** -30:
+            print(f"DIFFERS B by pairs and by Barnes G, {n} turns")
+            differing += 1
+    if program:
+        printed = printed_by_the_program(program)
+        wrong = 0
+        for where, what, text, reference in printed:
+            same = reference is not None and abs(mp.mpf(text) - reference) <= PRINTED * abs(reference)
+            wrong += not same
+            if not same:
+                print(f"DIFFERS {text:>24} {mp.nstr(reference, 20) if reference is not None else '':>26}  {what}")
+        print(f"spirelo-calc prints {len(printed) - wrong} of {len(printed)} numbers within "
+              f"{mp.nstr(PRINTED, 1)} of their references")
+        differing += wrong
+    return 1 if differing else 0
+
+
 if __name__ == "__main__":
-    print("Rosa's B, by pairs of turns")
-    for n in [2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 20, 50, 100, 1000]:
-        print(f"  {n:5d} {mp.nstr(rosa_b_by_pairs(n), 17)}")
-    print("Rosa's B at fractional turns (Barnes G)")
-    for n in ["1.5", "2.5", "9.75", "10.25", "27.5"]:
-        print(f"  {n:>6} {mp.nstr(rosa_b_barnes(mp.mpf(n)), 17)}")
-    print("Skin-effect ratio, by r / delta")
-    for x in ["0.5", "1", "2", "3", "5", "10", "19.9", "20.1", "30", "100"]:
-        print(f"  {x:>5} {mp.nstr(skin_ratio(mp.mpf(x)), 17)}")
-
-    print("Maxwell's sum over circular filaments (turns, a, d, p in mm)")
-    for n, a, d, p in [(10, "10", "0.5", "1"), (20, "10", "0.8", "1"), (5, "10", "1", "2"), (40, "5", "0.3", "0.4"),
-                       (3, "10", "1", "1.5")]:
-        a, d, p = (mp.mpf(v) / 1000 for v in (a, d, p))
-        print(f"  {n:3d} {mp.nstr(filaments(n, a, d, p), 16)}")
-    rho20 = mp.mpf("1.7241e-8")
-    print("Skin depth, 1 MHz at 20 degC and 7 MHz at 75 degC")
-    print("  ", mp.nstr(mp.sqrt(rho20 / (mp.pi * 1e6 * MU0)), 17))
-    print("  ", mp.nstr(mp.sqrt(rho20 * (1 + mp.mpf("0.00393") * 55) / (mp.pi * 7e6 * MU0)), 17))
-
-    # 10 uH on a 20 mm former, 0.8 mm copper with a typed overall diameter of
-    # 0.86 mm, close-wound, 7 MHz, 20 degC.
-    former, bare, overall, f, target = 0.020, 0.8e-3, 0.86e-3, 7e6, mp.mpf("10e-6")
-    exact = mp.findroot(lambda n: coil(n, former, bare, overall, overall, f)["L"] - target, 27)
-    print("Example: exact turns", mp.nstr(exact, 17))
-    for n in [int(mp.floor(exact)), int(mp.floor(exact)) + 1]:
-        print(f"  {n} turns")
-        for key, value in coil(mp.mpf(n), former, bare, overall, overall, f).items():
-            print(f"    {key:9s} {mp.nstr(value, 17)}")
+    sys.exit(main())

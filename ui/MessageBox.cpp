@@ -1,6 +1,7 @@
 #include "MessageBox.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,11 +12,14 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
+#include <QShowEvent>
 #include <QTextLayout>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 
 #include "Typography.h"
+#include "X11Session.h"
 
 namespace {
 
@@ -122,6 +126,29 @@ QString WithDirectionControlsEscaped(const QString& text)
     return shown;
 }
 
+// The window the box is transient for: the program's shown window that the
+// window manager stacks highest, the active one where it keeps no stacking
+// order. Transient for the main window, a box would open under the secondary
+// windows, which openbox stacks above the main window's own transients (they
+// are transient for the whole window group); transient for the highest
+// window, the box opens above it and so above every window of the program.
+QWidget* HighestWindow(QWidget* active)
+{
+    xcb_connection_t* const connection = X11Connection();
+    if (!connection) return active;
+    QWidgetList shown;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && !window->isMinimized() && window->internalWinId())
+            shown << window;
+    if (shown.isEmpty()) return active;
+    const xcb_window_t root = RootOf(connection, xcb_window_t(shown.front()->internalWinId()));
+    const std::vector<xcb_window_t> bottomToTop = StackingOrder(connection, root);
+    for (auto id = bottomToTop.rbegin(); id != bottomToTop.rend(); ++id)
+        for (QWidget* window : shown)
+            if (xcb_window_t(window->internalWinId()) == *id) return window;
+    return active;
+}
+
 // The window at the top of a window's chain of owners: the main window.
 QWidget* Owner(QWidget* window)
 {
@@ -169,6 +196,27 @@ private:
     QMessageBox& box_;
 };
 
+// A box stands over the window it comes from, whatever window it is
+// transient for: Qt would centre it over the latter.
+class ProgramMessageBox final : public QMessageBox {
+public:
+    ProgramMessageBox(const QString& text, QWidget* origin)
+        : QMessageBox(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok,
+                      HighestWindow(origin)),
+          origin_(origin)
+    {}
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (!event->spontaneous() && origin_ && origin_ != parentWidget()) adjustPosition(origin_);
+    }
+
+private:
+    QPointer<QWidget> origin_;
+};
+
 }  // namespace
 
 QString ApplicationTitle()
@@ -178,9 +226,7 @@ QString ApplicationTitle()
 
 void ShowErrorMessage(const QString& text)
 {
-    QWidget* const parent = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), WithDirectionControlsEscaped(text),
-                    QMessageBox::Ok, parent);
+    ProgramMessageBox box(WithDirectionControlsEscaped(text), QApplication::activeWindow());
     // Modal to the whole program: no other window takes a click or a key
     // while the box is open, and the box stays above all of them.
     box.setWindowModality(Qt::ApplicationModal);

@@ -1,6 +1,6 @@
 #pragma once
-// The program's one kind of message box: over the active window and modal to
-// the whole program, the application title as caption, the critical icon and
+// The program's one kind of message box: above every window of the program
+// and modal to the whole program, the application title as caption, the critical icon and
 // a single OK button without an icon of its own.
 
 #include <QString>

@@ -2,25 +2,20 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <cstring>
 #include <optional>
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLayout>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
-
-#include <xcb/xcb.h>
 
 #include "Accelerators.h"
 #include "Typography.h"
 #include "WindowFrame.h"
+#include "X11Session.h"
 
 namespace {
 
@@ -86,25 +81,6 @@ private:
     std::optional<QPoint> place_;
 };
 
-// The X11 connection of the program, null on every other platform (the
-// offscreen one too, which may answer for X11 without a server).
-xcb_connection_t* X11Connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* const reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
 class TaskBarSkipper : public QObject {
 public:
     explicit TaskBarSkipper(QWidget* window) : QObject(window), window_(window) {}
@@ -152,11 +128,8 @@ void MarkTransientForGroup(const QWidget* window)
     xcb_connection_t* const connection = X11Connection();
     if (!connection) return;
     const auto id = xcb_window_t(window->winId());
-    xcb_query_tree_reply_t* const tree =
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr);
-    if (!tree) return;
-    const xcb_window_t root = tree->root;
-    std::free(tree);
+    const xcb_window_t root = RootOf(connection, id);
+    if (root == XCB_WINDOW_NONE) return;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR,
                         XCB_ATOM_WINDOW, 32, 1, &root);
     xcb_flush(connection);

@@ -10,6 +10,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextFrameFormat>
+#include <QTextOption>
+#include <QtMath>
 
 namespace {
 
@@ -38,6 +42,26 @@ QSize FieldSizeFor(int textWidth)
                          field.sizeHint().height());
     return {field.style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, &field).width(),
             contents.height()};
+}
+
+// The size of a caption in rich text as QLabel lays it out for its size hint:
+// the document of its text in the label's font, without margin or wrapping,
+// as wide as its lines.
+QSize RichCaptionSize(const QLabel& label, const QString& text)
+{
+    QTextDocument document;
+    document.setUndoRedoEnabled(false);
+    document.setDefaultFont(label.font());
+    document.setHtml(text);
+    QTextOption option = document.defaultTextOption();
+    option.setAlignment(label.alignment());
+    option.setWrapMode(QTextOption::ManualWrap);
+    document.setDefaultTextOption(option);
+    QTextFrameFormat frame = document.rootFrame()->frameFormat();
+    frame.setMargin(0);
+    document.rootFrame()->setFrameFormat(frame);
+    const QSizeF size = document.size();
+    return {qCeil(size.width()), qCeil(size.height())};
 }
 
 }  // namespace
@@ -94,15 +118,19 @@ QSize CaptionSize(QLabel* label)
     const QString text = label->text();
     const bool plain = label->textFormat() == Qt::PlainText ||
                        (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
-    if (!plain || text.isEmpty() || label->wordWrap() || label->frameWidth() != 0 ||
-        label->margin() != 0 || label->indent() > 0 || !label->contentsMargins().isNull() ||
-        !label->minimumSize().isNull())
+    const bool html =
+        label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && !plain);
+    const bool shortcut = label->buddy() && text.contains(u'&');
+    if (text.isEmpty() || label->wordWrap() || label->frameWidth() != 0 || label->margin() != 0 ||
+        label->indent() > 0 || !label->contentsMargins().isNull() ||
+        !label->minimumSize().isNull() || (!plain && (!html || shortcut)))
         return label->sizeHint();
+    if (html) return RichCaptionSize(*label, text);
     int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment())) |
                 Qt::TextExpandTabs;
     flags &= ~(Qt::AlignVCenter | Qt::AlignHCenter);
     // A caption with a buddy shows its shortcut letter rather than the '&'.
-    if (label->buddy() && text.contains(u'&')) {
+    if (shortcut) {
         flags |= Qt::TextShowMnemonic;
         QStyleOption option;
         option.initFrom(label);

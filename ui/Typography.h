@@ -42,7 +42,9 @@ QString WidestResultText();
 int ResultFieldWidth();
 
 // The size QLabel::sizeHint gives the label, from one layout of its text where
-// it is one line of plain text with no frame, margin or indent (sizeHint lays
-// a text out three times, for its minimum size too: at start-up, three
-// shapings of every caption); any other label's sizeHint itself.
+// it is one line of plain text, or rich text without a shortcut letter, with
+// no frame, margin or indent (sizeHint lays a text out three times, for its
+// minimum size too, and rich text twice each time, without a width and again
+// at the label's: at start-up, up to six shapings of a caption); any other
+// label's sizeHint itself.
 QSize CaptionSize(QLabel* label);

@@ -19,10 +19,10 @@
 namespace app_test {
 namespace {
 
-long long NowMicroseconds()
+long long NowMicroseconds(clockid_t clock = CLOCK_REALTIME)
 {
     timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
+    clock_gettime(clock, &now);
     return static_cast<long long>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1'000;
 }
 
@@ -71,20 +71,28 @@ TEST(FirstPaintReport, WritesOneLineAfterTheFirstPaintAndEndsTheRun)
     window.resize(200, 100);
     QuitAfterFirstPaint(&window, out.get());
     const long long before = NowMicroseconds();
+    const long long processorTimeBefore = NowMicroseconds(CLOCK_PROCESS_CPUTIME_ID);
     window.show();
     ASSERT_TRUE(RunUntilQuit());
     const long long after = NowMicroseconds();
+    const long long processorTimeAfter = NowMicroseconds(CLOCK_PROCESS_CPUTIME_ID);
 
     const std::string report = Contents(out.get());
     long long at = 0;
     long peak = 0;
-    ASSERT_EQ(std::sscanf(report.c_str(), "first-paint realtime-us=%lld vmhwm-kib=%ld\n", &at, &peak),
-              2)
+    long long processorTime = 0;
+    ASSERT_EQ(
+        std::sscanf(report.c_str(), "first-paint realtime-us=%lld vmhwm-kib=%ld cpu-us=%lld\n", &at,
+                    &peak, &processorTime),
+        3)
         << report;
     EXPECT_GE(window.paints, 1);
     EXPECT_GE(at, before);
     EXPECT_LE(at, after);
     EXPECT_GT(peak, 0);
+    // The process's processor time when the report was written.
+    EXPECT_GE(processorTime, processorTimeBefore);
+    EXPECT_LE(processorTime, processorTimeAfter);
 
     // Later paints write nothing more.
     window.repaint();

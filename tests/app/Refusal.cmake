@@ -3,10 +3,11 @@
 # runs PROGRAM with the arguments and fails, naming WHAT, unless it ends with
 # status 1, writes nothing on standard output, and writes on standard error
 # exactly TEXT (EXACT) or text that the regular expression TEXT matches
-# (MATCHING).
+# (MATCHING). A caller that sets REFUSAL_LAUNCHER has PROGRAM started through
+# that command line (followed by PROGRAM and the arguments).
 function(expect_refusal what mode text)
   execute_process(
-    COMMAND ${PROGRAM} ${ARGN}
+    COMMAND ${REFUSAL_LAUNCHER} ${PROGRAM} ${ARGN}
     RESULT_VARIABLE status
     OUTPUT_VARIABLE output
     ERROR_VARIABLE errors

@@ -364,20 +364,16 @@ TEST(Tables, PythonReadsEveryFormatIntoNumbers)
     std::filesystem::remove(script);
 }
 
-// A scratch directory of locales built with localedef, removed afterwards.
+// The German and Japanese locales, which CTest's fixture test_locales
+// (tests/support/BuildLocale.cmake) builds once for a whole run in the folder
+// that SPIRELO_TEST_LOCALES names, to be found through LOCPATH.
 class BuiltLocales : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        directory_ = std::filesystem::temp_directory_path() / ("spirelo-cli-locales-" + std::to_string(getpid()));
-        std::filesystem::create_directories(directory_);
-        for (const char* name : {"de_DE", "ja_JP"}) {
-            const std::string command = std::string("localedef -i ") + name + " -f UTF-8 '" +
-                                        (directory_ / (std::string(name) + ".UTF-8")).string() + "' >/dev/null 2>&1";
-            std::system(command.c_str());
-        }
+        const char* const directory = std::getenv("SPIRELO_TEST_LOCALES");
+        directory_ = directory ? directory : "";
     }
-    static void TearDownTestSuite() { std::filesystem::remove_all(directory_); }
 
     static bool Built(const char* locale) { return std::filesystem::exists(directory_ / locale / "LC_NUMERIC"); }
     static std::string Environment(const char* locale)
@@ -392,7 +388,8 @@ std::filesystem::path BuiltLocales::directory_;
 
 TEST_F(BuiltLocales, NumbersAndListsMeanTheSameInEveryLocale)
 {
-    if (!Built("de_DE.UTF-8") || !Built("ja_JP.UTF-8")) GTEST_SKIP() << "localedef could not build de_DE and ja_JP";
+    if (directory_.empty()) GTEST_SKIP() << "SPIRELO_TEST_LOCALES is not set: CTest builds the locales";
+    ASSERT_TRUE(Built("de_DE.UTF-8") && Built("ja_JP.UTF-8")) << "no de_DE and ja_JP locales in " << directory_;
     // The locale is real: the windows would take its comma.
     char16_t germanSeparator;
     {

@@ -131,9 +131,12 @@ TEST(FastNagaoka, PassesANaNThroughAndGivesOneWhereTheCoefficientRoundsToIt)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_TRUE(std::isnan(FastNagaokaCoefficient(0.01, nan)));
     EXPECT_TRUE(std::isnan(FastNagaokaCoefficient(nan, 0.02)));
+    // An endless coil has none, as with the exact coefficient.
+    const double endless = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(std::isnan(FastNagaokaCoefficient(0.01, endless)));
+    EXPECT_TRUE(std::isnan(ExactNagaokaCoefficient(0.01, endless)));
     EXPECT_EQ(FastNagaokaCoefficient(0.5, 0x1p60), 1.0);
     EXPECT_EQ(FastNagaokaCoefficient(0.5, 1e300), 1.0);
-    EXPECT_EQ(FastNagaokaCoefficient(0.5, std::numeric_limits<double>::infinity()), 1.0);
     // Computed just short of the cut, it is 1 already.
     EXPECT_EQ(FastNagaokaCoefficient(0.5, std::nextafter(0x1p60, 0.0)), 1.0);
 }

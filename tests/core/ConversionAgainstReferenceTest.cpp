@@ -1,12 +1,16 @@
-// The conversions against the reference in ConversionReference.cpp, bit for
-// bit and text for text, on large random samples that crowd where the fast
-// paths begin and end: around powers of ten, at 19 and 20 digits, at
-// exponents ±27 and ±28.
+// The conversions on large random samples that crowd where the fast paths
+// begin and end: around powers of ten, at 19 and 20 digits, at exponents ±27
+// and ±28. The reading against the first implementation in
+// ConversionReference.cpp (strtold), bit for bit; the writing against the C
+// library's own rounding to 15 digits, and at the fast path's edges against
+// texts recorded from the exact decimal expansions.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <random>
@@ -43,11 +47,32 @@ std::optional<long double> Read(std::u16string_view text, char16_t separator, bo
 
 const char16_t separators[] = {u'.', u',', u'\u066B'};
 
-TEST(ConversionAgainstReference, FloatToStrWritesTheSameTexts)
+// The value of a written text, whatever its separator.
+long double ValueOf(std::u16string text, char16_t separator)
+{
+    for (char16_t& c : text)
+        if (c == separator) c = u'.';
+    return std::strtold(Narrow(text).c_str(), nullptr);
+}
+
+// Whether the exact decimal expansion of value ends in a 5 at the 16th
+// significant digit: a tie, which the C library rounds to even and FloatToStr
+// away from zero. A double's or these extended values' expansions have fewer
+// than 800 digits.
+bool TiesAtTheSixteenthDigit(long double value)
+{
+    static char exact[1024];
+    std::snprintf(exact, sizeof exact, "%.800Le", fabsl(value));
+    const std::string digits = std::string(1, exact[0]) + std::string(exact + 2, 800);
+    return digits[15] == '5' && digits.find_first_not_of('0', 16) == std::string::npos;
+}
+
+TEST(ConversionAgainstReference, FloatToStrWritesTheCLibrarysFifteenDigits)
 {
     std::mt19937_64 random(20261216);
     std::uniform_int_distribution<int> powerOfTen(-30, 40);
     std::uniform_int_distribution<int> ulps(-3, 3);
+    int ties = 0;
     for (const char16_t separator : separators) {
         const DecimalSeparatorScope scope{separator};
         for (int i = 0; i < 300000; ++i) {
@@ -80,8 +105,49 @@ TEST(ConversionAgainstReference, FloatToStrWritesTheSameTexts)
             }
             }
             if (random() % 2) value = -value;
-            ASSERT_EQ(Narrow(FloatToStr(value)), Narrow(reference::FloatToStr(value, separator)))
-                << static_cast<double>(value);
+            if (!std::isfinite(value) || value == 0) continue;
+            char rounded[64];
+            std::snprintf(rounded, sizeof rounded, "%.14Le", value);
+            const std::u16string text = FloatToStr(value);
+            const long double written = ValueOf(text, separator);
+            if (written == std::strtold(rounded, nullptr)) continue;
+            ASSERT_TRUE(TiesAtTheSixteenthDigit(value)) << rounded << " " << Narrow(text);
+            ASSERT_GT(fabsl(written), fabsl(value)) << Narrow(text);
+            ++ties;
+        }
+    }
+    EXPECT_GT(ties, 0) << "the samples never made a tie";
+}
+
+// Where the fast path ends (at 1e-4 and at 2^64) and where the rounding
+// carries or meets a tie. The texts are the exact binary values' decimal
+// expansions rounded half up to 15 significant digits (Python's decimal
+// module), positional for exponents -4 to 14.
+TEST(ConversionAgainstReference, FloatToStrAtTheEdgesOfItsFastPath)
+{
+    const struct {
+        long double value;
+        const char* text;
+    } cases[] = {
+        {0x1p64L, "1.84467440737096E19"},
+        {0x1.fffffffffffffffep63L, "1.84467440737096E19"},  // 2^64 - 1
+        {0x1.0000000000000002p64L, "1.84467440737096E19"},  // 2^64 + 4
+        {0xd.1b71758e219652bp-17L, "0.0001"},                // the extended value below 1e-4
+        {0xd.1b71758e219652cp-17L, "0.0001"},                // the one nearest
+        {0xd.1b71758e219652dp-17L, "0.0001"},
+        {1000000000000005.0L, "1.00000000000001E15"},       // a tie, rounded up
+        {9999999999999995.0L, "1E16"},                      // a tie that carries
+        {-9999999999999995.0L, "-1E16"},
+        {999999999999999.5L, "1E15"},
+        {123456789012345.5L, "123456789012346"},
+        {0.5L, "0.5"},
+    };
+    for (const char16_t separator : separators) {
+        const DecimalSeparatorScope scope{separator};
+        for (const auto& c : cases) {
+            std::u16string expected;
+            for (const char* p = c.text; *p != '\0'; ++p) expected += *p == '.' ? separator : char16_t(*p);
+            EXPECT_EQ(Narrow(FloatToStr(c.value)), Narrow(expected)) << c.text;
         }
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The text <-> number conversions as they were first written, kept as the
-// reference of the faster ones: every number goes through the C library
-// (strtold, and printf rounding toward zero for the 16 digits).
+// The text <-> number conversions as they were first written: every number
+// goes through the C library (strtold, and printf rounding toward zero for
+// the 16 digits). The reading is the tests' reference of the faster one; both
+// are the benchmarks' yardstick. The writing shares its rounding with the
+// program's, so the tests check that against the C library instead.
 
 #include <string>
 #include <string_view>

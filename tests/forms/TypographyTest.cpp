@@ -286,28 +286,39 @@ TEST_F(Typography, ToolWindowsAreAsTallAsTheirContents)
     }
 }
 
-// The winding window: its controls inside it, its groups one column wide,
-// and the window as tall as its contents; captions shown whole.
+// The winding window: on every page its controls inside it, and the window
+// as tall as the page that needs the most room; captions shown whole; the
+// design page's groups one column wide.
 TEST_F(Typography, TheWindingWindowFitsItsContents)
 {
     Open(WindingForm);
+    QTabWidget* pages = PagesOf(WindingForm);
+    ASSERT_NE(pages, nullptr);
     int lowest = 0;
-    for (const QWidget* control : WindingForm->findChildren<QWidget*>()) {
-        if (!control->isVisible()) continue;
-        const QRect place = InWindow(control);
-        lowest = std::max(lowest, place.bottom());
-        EXPECT_GE(place.left(), 0) << control->objectName().toStdString();
-        EXPECT_LE(place.right(), WindingForm->width() - 1) << control->objectName().toStdString();
-    }
-    EXPECT_LE(lowest, WindingForm->height() - 1);
-    EXPECT_GE(lowest, WindingForm->height() - 1 - 16);
-    // Every caption shows its whole text, and the result block all its lines.
-    for (const QLabel* label : WindingForm->findChildren<QLabel*>()) {
-        if (!label->wordWrap() && !label->text().isEmpty()) {
-            EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
+    for (int page = 0; page < pages->count(); ++page) {
+        SCOPED_TRACE(page);
+        pages->setCurrentIndex(page);
+        QApplication::processEvents();
+        for (const QWidget* control : WindingForm->findChildren<QWidget*>()) {
+            if (!control->isVisible()) continue;
+            const QRect place = InWindow(control);
+            lowest = std::max(lowest, place.bottom());
+            EXPECT_GE(place.left(), 0) << control->objectName().toStdString();
+            EXPECT_LE(place.right(), WindingForm->width() - 1) << control->objectName().toStdString();
+            EXPECT_LE(place.bottom(), WindingForm->height() - 1) << control->objectName().toStdString();
+        }
+        // Every caption shows its whole text, and the result block all its lines.
+        for (const QLabel* label : pages->currentWidget()->findChildren<QLabel*>()) {
+            if (!label->wordWrap() && !label->text().isEmpty()) {
+                EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
+            }
         }
     }
-    for (const QGroupBox* group : WindingForm->findChildren<QGroupBox*>())
+    pages->setCurrentIndex(0);
+    EXPECT_LE(lowest, WindingForm->height() - 1);
+    EXPECT_GE(lowest, WindingForm->height() - 1 - 16);
+    const QWidget* design = WindingForm->findChild<QWidget*>("DesignPage");
+    for (const QGroupBox* group : design->findChildren<QGroupBox*>())
         EXPECT_EQ(group->width(), WindingForm->findChild<QGroupBox*>("FormerGroup")->width());
 }
 
@@ -395,7 +406,7 @@ TEST_F(Typography, NoCaptionIsCutAndNoControlsOverlap)
     for (QWidget* each : Windows()) {
         SCOPED_TRACE(each->objectName().toStdString());
         if (each != window.get()) Open(each);
-        auto* pages = each->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+        QTabWidget* pages = PagesOf(each);
         const int pageCount = pages ? pages->count() : 1;
         for (int page = 0; page < pageCount; ++page) {
             SCOPED_TRACE(page);
@@ -471,7 +482,8 @@ TEST_F(Typography, TheMenusDrawTheHalfWidthVoicedMarkAsDarkAsTheLetters)
 
 // The one layout that sizes a caption at start-up gives what QLabel itself
 // would: captions with and without a shortcut, a literal '&', a tab, a
-// trailing space, the title block's faces; and the labels it leaves to QLabel.
+// trailing space, the title block's faces, rich text with an underlined
+// letter, a subscript or a face of its own; and the labels it leaves to QLabel.
 TEST(CaptionSize, IsTheSizeHintOfEveryKindOfLabel)
 {
     struct Case {
@@ -492,6 +504,10 @@ TEST(CaptionSize, IsTheSizeHintOfEveryKindOfLabel)
         {QStringLiteral("ﾀﾞｲｱﾛｸﾞ\tto  "), false, MenuFont(), Qt::PlainText, false},
         {QStringLiteral("Spirelo"), false, title, Qt::AutoText, false},
         {QStringLiteral("L<sub>1</sub> [μH]"), false, body, Qt::RichText, false},
+        {QStringLiteral("インダクタンス(<u>I</u>):"), false, body, Qt::RichText, false},
+        {QStringLiteral("単位(<u>U</u>)"), true, body, Qt::AutoText, false},
+        {QStringLiteral("<i>Spirelo</i> 0.08"), false, title, Qt::AutoText, false},
+        {QStringLiteral("<b>&amp;</b> &amp;U"), true, body, Qt::RichText, false},
         {QStringLiteral("巻数 N と ピッチ p から 長さ l を求めます"), false, body, Qt::AutoText, true},
     };
     for (const Case& each : cases) {

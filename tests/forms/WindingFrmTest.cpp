@@ -11,27 +11,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "MainFrmTestFixture.h"
+#include "WindingWindowTesting.h"
 
 namespace mainfrm_test {
 namespace {
 
-class WindingWindow : public MainWindowTest {
+class WindingWindow : public WindingWindowTest {
 protected:
-    template <class Widget>
-    Widget* In(const char* name) const
-    {
-        auto* widget = WindingForm->findChild<Widget*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    void TypeIn(const char* name, const QString& text) const
-    {
-        QLineEdit* edit = In<QLineEdit>(name);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
     // The worked example: 10 µH on 20 mm, 0.8 mm wire of 0.86 mm overall, 7 MHz.
     void EnterTheWorkedExample() const
     {
@@ -45,6 +31,8 @@ protected:
         TypeIn("Inductance_Edit", "10");
         TypeIn("Frequency_Edit", "7");
         In<QComboBox>("FrequencyUnit_ComboBox")->setCurrentIndex(2);  // MHz
+        TypeIn("Pitch_Edit", "");
+        TypeIn("Temperature_Edit", "20");
     }
 };
 
@@ -133,36 +121,40 @@ TEST_F(WindingWindow, TheFormerAndTheWholeTurnPitchDesign)
     EXPECT_TRUE(text.contains(QStringLiteral("インダクタンス: 10 μH\n"))) << text.toStdString();
 }
 
-TEST_F(WindingWindow, ARefusedInputIsReportedAndTheLastResultStays)
+// A refused input is named in the message and gets the focus with its text
+// selected; a changed input clears the result of the inputs before; Enter in
+// a field calculates.
+TEST_F(WindingWindow, ARefusedInputIsNamedAndFocusedAndAChangedInputClearsTheResult)
 {
-    EnterTheWorkedExample();
-    QTest::mouseClick(In<QPushButton>("Calc_Button"), Qt::LeftButton);
-    const QString before = In<QPlainTextEdit>("Result_PlainTextEdit")->toPlainText();
-    const QString warnings = In<QLabel>("Warning_Label")->text();
-    ASSERT_FALSE(before.isEmpty());
-
     const struct {
         const char* field;
         QString text;
         std::string message;  // a part of it
     } cases[] = {
-        {"Former_Edit", QStringLiteral("x"), "入力項目に有効な数値以外"},
-        {"Pitch_Edit", QStringLiteral("0.5"), "ピッチ"},
-        {"Wire_Edit", QStringLiteral("awg99"), "AWG"},
+        {"Former_Edit", QStringLiteral("x"), "ボビンの直径: 入力項目に有効な数値以外"},
+        {"Pitch_Edit", QStringLiteral("0.5"), "ピッチ: ピッチが線の仕上がり外径より小さい"},
+        {"Wire_Edit", QStringLiteral("awg99"), "線径: AWG"},
+        {"Temperature_Edit", QStringLiteral("1e6"), "線の温度: 銅の抵抗率"},
+        {"Frequency_Edit", QStringLiteral("1e-320"), "使用周波数: 浮動小数点数のアンダーフロー"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
         EnterTheWorkedExample();
+        const auto none = MessagesShownBy([&] { QTest::keyClick(In<QLineEdit>("Frequency_Edit"), Qt::Key_Return); });
+        EXPECT_TRUE(none.empty());  // Enter calculates
+        ASSERT_FALSE(In<QPlainTextEdit>("Result_PlainTextEdit")->toPlainText().isEmpty());
         TypeIn(c.field, c.text);
+        EXPECT_TRUE(In<QPlainTextEdit>("Result_PlainTextEdit")->toPlainText().isEmpty());
         const auto shown =
             MessagesShownBy([&] { QTest::mouseClick(In<QPushButton>("Calc_Button"), Qt::LeftButton); });
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_NE(shown.front().text.toStdString().find(c.message), std::string::npos)
-            << shown.front().text.toStdString();
-        EXPECT_EQ(In<QPlainTextEdit>("Result_PlainTextEdit")->toPlainText(), before);
-        EXPECT_EQ(In<QLabel>("Warning_Label")->text(), warnings);
+        EXPECT_EQ(shown.front().text.toStdString().rfind(c.message, 0), 0u) << shown.front().text.toStdString();
+        QLineEdit* field = In<QLineEdit>(c.field);
+        EXPECT_EQ(WindingForm->focusWidget(), field);
+        EXPECT_EQ(field->selectedText(), c.text);
+        EXPECT_TRUE(In<QPlainTextEdit>("Result_PlainTextEdit")->toPlainText().isEmpty());
+        EXPECT_TRUE(In<QLabel>("Warning_Label")->text().isEmpty());
     }
-    TypeIn("Pitch_Edit", "");
 }
 
 TEST_F(WindingWindow, UnitListsAndFieldsAreNamedForScreenReaders)

@@ -146,8 +146,7 @@ protected:
 TEST_F(WindingPlots, TheChartsAreLoadedWhenThePageIsFirstShown)
 {
     auto* pages = In<QTabWidget>("WindingPages");
-    ASSERT_EQ(pages->count(), 2);
-    EXPECT_EQ(pages->tabText(1), QStringLiteral("グラフ"));
+    EXPECT_EQ(pages->tabText(pages->indexOf(Page())), QStringLiteral("グラフ"));
     CalculateTheWorkedExample();
     EXPECT_EQ(Page()->Viewer(), nullptr);
     EXPECT_EQ(Chart(), nullptr);

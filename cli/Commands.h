@@ -110,11 +110,16 @@ const Command* FindCommand(std::string_view name);
 
 // The result text, or the message that the window would show.
 struct Outcome {
+    // What a failed search for a coil means for the user, told by the
+    // error's type; the message of the window stays as it is.
+    enum class Failure { Other, NoCoilInRange, SearchDidNotConverge };
+
     bool ok;
     std::u16string text;
     // The option whose reading failed; empty on success and when the
     // calculation failed after reading every option.
     std::string_view field = {};
     std::vector<NamedField> fields = {};  // a result of several columns
+    Failure failure = Failure::Other;
 };
 Outcome Calculate(const Command& command, const Inputs& inputs);

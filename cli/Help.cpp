@@ -130,7 +130,8 @@ void WriteProgramHelp(std::ostream& out)
         out << "  " << name << command.summary << '\n';
     }
     out << "\nNumbers are read and written with a full stop as the decimal separator,\n"
-           "whatever the locale. A value may be FROM:TO:STEP or a list separated by '"
+           "whatever the locale. A value may be FROM:TO:STEP, FROM:TO:xN (N values evenly\n"
+           "spaced on a logarithmic scale, FROM and TO included) or a list separated by '"
         << char(ListSeparator)
         << "';\nthe command then prints a table (--format csv|tsv|json). --input FILE reads\n"
            "one calculation per line of a CSV file whose header names the options.\n\n"
@@ -192,11 +193,14 @@ void WriteCommandHelp(const Command& command, std::ostream& out)
     WriteOption(out, "--format FORMAT", "print a table as csv, tsv or json (default csv), also for one calculation");
     WriteOption(out, "--input FILE",
                 "one calculation per line of a CSV file (- for standard input) whose header names "
-                "options without --, e.g. diameter,length,turns");
+                "options without --, e.g. diameter,length,turns, in any letter case; a table the "
+                "command wrote reads back, a unit in a column's name (inductance_nH) chooses the "
+                "option's unit and the result's columns are made anew");
     WriteOption(out, "--lang LANGUAGE", "the language of the calculations' messages, ja or en");
     WriteOption(out, "--help, -h", "show this text");
     out << "\nNumbers take a full stop as the decimal separator in every locale. A value\n"
-           "may be FROM:TO:STEP (inclusive) or a list separated by '"
+           "may be FROM:TO:STEP (inclusive), FROM:TO:xN (N values from FROM to TO evenly\n"
+           "spaced on a logarithmic scale, both above 0) or a list separated by '"
         << char(ListSeparator) << "' for a table.\n";
     if (command.resultColumns) {
         out << "\nThe result is a row of several columns: the given options (given_...),\nthen\n";

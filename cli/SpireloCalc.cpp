@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "Help.h"
 #include "Output.h"
+#include "Messages.h"
 #include "Reports.h"
 #include "Rows.h"
 #include "TextConversion.h"

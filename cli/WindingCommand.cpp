@@ -76,12 +76,16 @@ Command WindingCommand()
         .resultColumns = Columns,
         .calculateFields = Calculate,
         .resultNotes =
-            "The columns from skin_depth_mm to inductance_apparent_uH come with --frequency\n"
-            "only, turns_real with --inductance without --turns. ac_resistance_ohm and q\n"
+            "The columns from skin_depth_mm to q_effective come with --frequency only,\n"
+            "turns_real with --inductance without --turns. ac_resistance_ohm and q\n"
             "include the proximity effect of the neighbouring turns (Arnold 1951);\n"
             "q_skin_only leaves it out (a bound no coil reaches), q_medhurst takes it\n"
             "from Medhurst's 1947 factor (a cross-check, for wire many skin depths thick).\n"
             "inductance_apparent_uH is L / (1 - (f/f0)^2) below the self-resonance f0.\n"
+            "impedance_ohm, phase_deg and q_effective (Im Z / Re Z) are those of the coil\n"
+            "as a lumped circuit: L and ac_resistance_ohm in series, in parallel with the\n"
+            "capacitance that resonates with L at self_resonance_MHz. A logarithmic sweep,\n"
+            "--frequency 1:100:x50, gives them across a band.\n"
             "self_capacitance_pF is Knight's (2016) with the former's permittivity,\n"
             "self_capacitance_medhurst_pF Medhurst's; self_resonance_MHz is that of the\n"
             "mounting: free (Knight's helical velocity factor) or grounded (Medhurst's\n"

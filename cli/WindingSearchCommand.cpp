@@ -9,6 +9,7 @@
 
 #include "CommandLine.h"
 #include "Escape.h"
+#include "Messages.h"
 #include "Rows.h"
 #include "Table.h"
 #include "Utf8.h"

@@ -1,6 +1,7 @@
 #include "WindingFrm.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <QComboBox>
 #include <QLabel>
@@ -16,51 +17,21 @@
 #include "SecondaryWindow.h"
 #include "StoredPictures.h"
 #include "Typography.h"
+#include "WindingPlotPage.h"
+#include "WindingSearchPage.h"
 #include "WindingSheet.h"
+#include "WindingChoices.h"
 #include "ui_WindingFrm.h"
 
 namespace {
 
-// The enamel list's entries and what the sheet reads for each; the last
-// entry has the overall diameter typed.
-const struct {
-    const char* text;
-    std::u16string_view field;
-} enamels[] = {
-    {QT_TRANSLATE_NOOP("TWindingForm", "なし (裸線)"), u"none"},
-    {QT_TRANSLATE_NOOP("TWindingForm", "1種"), u"grade1"},
-    {QT_TRANSLATE_NOOP("TWindingForm", "2種"), u"grade2"},
-    {QT_TRANSLATE_NOOP("TWindingForm", "3種"), u"grade3"},
-    {QT_TRANSLATE_NOOP("TWindingForm", "外径を入力"), u""},
-};
-constexpr int typedOverall = 4;
-
-// The former's materials and the name the sheet reads for each; the last
-// entry has the permittivity typed.
-const struct {
-    const char* text;
-    std::u16string_view field;
-} materials[] = {
-    {QT_TRANSLATE_NOOP("TWindingForm", "空気 (自立巻き)"), u"air"},
-    {QT_TRANSLATE_NOOP("TWindingForm", "PTFE"), u"ptfe"},
-    {QT_TRANSLATE_NOOP("TWindingForm", "ポリエチレン"), u"polyethylene"},
-    {QT_TRANSLATE_NOOP("TWindingForm", "ポリスチレン"), u"polystyrene"},
-    {QT_TRANSLATE_NOOP("TWindingForm", "比誘電率を入力"), u""},
-};
-constexpr int typedPermittivity = 4;
-
-const struct {
-    const char* text;
-    std::u16string_view field;
-} mountings[] = {
-    {QT_TRANSLATE_NOOP("TWindingForm", "両端を回路に接続"), u"free"},
-    {QT_TRANSLATE_NOOP("TWindingForm", "一端を接地"), u"grounded"},
-};
+// The enamel list: the grades, then an entry for the overall diameter typed.
+constexpr int typedOverall = static_cast<int>(std::size(kEnamelGrades));
 
 template <class Entries>
 void Fill(QComboBox* list, const Entries& entries)
 {
-    for (const auto& entry : entries) list->addItem(TWindingForm::tr(entry.text));
+    for (const WindingChoice& entry : entries) list->addItem(ChoiceText(entry));
 }
 
 // The lines the result shows at most (a design at a frequency), and the
@@ -74,14 +45,18 @@ TWindingForm::TWindingForm(QWidget* owner)
     : QWidget(owner, SecondaryWindowFlags), ui(std::make_unique<Ui::TWindingForm>())
 {
     ui->setupUi(this);
+    auto* search = new TWindingSearchPage([this](const sheet::Fields& design) { CalculateDesign(design); });
+    ui->WindingPages->addTab(search, search->windowTitle());
     setFont(WindowFont());
+    ui->WindingPages->addTab(new TWindingPlotPage(ui->WindingPages), tr("グラフ"));
 
-    Fill(ui->Enamel_ComboBox, enamels);
-    ui->Enamel_ComboBox->setCurrentIndex(1);
+    Fill(ui->Enamel_ComboBox, kEnamelGrades);
+    ui->Enamel_ComboBox->addItem(tr("外径を入力"));
+    ui->Enamel_ComboBox->setCurrentIndex(kInitialEnamelGrade);
     DescribeList(ui->Enamel_ComboBox, tr("エナメルの種別"));
-    Fill(ui->FormerMaterial_ComboBox, materials);
+    Fill(ui->FormerMaterial_ComboBox, kFormerMaterials);
     DescribeList(ui->FormerMaterial_ComboBox, tr("ボビンの材質"));
-    Fill(ui->Mounting_ComboBox, mountings);
+    Fill(ui->Mounting_ComboBox, kMountings);
     DescribeList(ui->Mounting_ComboBox, tr("コイルの取り付け方"));
     FillUnitList(ui->InductanceUnit_ComboBox, UnitKind::Inductance);
     FillUnitList(ui->FrequencyUnit_ComboBox, UnitKind::Frequency);
@@ -152,7 +127,7 @@ void TWindingForm::Enamel_ComboBoxChange()
 
 void TWindingForm::FormerMaterial_ComboBoxChange()
 {
-    ui->Permittivity_Edit->setEnabled(ui->FormerMaterial_ComboBox->currentIndex() == typedPermittivity);
+    ui->Permittivity_Edit->setEnabled(ui->FormerMaterial_ComboBox->currentIndex() == kTypedPermittivity);
 }
 
 // Every length field, and the lengths of the result, are in the one unit.
@@ -185,7 +160,7 @@ sheet::Fields TWindingForm::DesignFields() const
     if (enamel == typedOverall)
         SetField(fields, "wire-outer", ui->WireOuter_Edit);
     else
-        fields.Set("enamel", std::u16string(enamels[enamel < 0 ? 1 : enamel].field));
+        fields.Set("enamel", std::u16string(kEnamelGrades[enamel < 0 ? kInitialEnamelGrade : enamel].field));
     if (!ui->Inductance_RadioButton->isChecked()) SetField(fields, "turns", ui->Turns_Edit);
     if (!ui->Turns_RadioButton->isChecked()) {
         SetField(fields, "inductance", ui->Inductance_Edit);
@@ -196,12 +171,12 @@ sheet::Fields TWindingForm::DesignFields() const
     SetUnit(fields, "frequency-unit", ui->FrequencyUnit_ComboBox);
     SetField(fields, "temperature", ui->Temperature_Edit);
     const int mounting = ui->Mounting_ComboBox->currentIndex();
-    fields.Set("mounting", std::u16string(mountings[mounting < 0 ? 0 : mounting].field));
+    fields.Set("mounting", std::u16string(kMountings[mounting < 0 ? 0 : mounting].field));
     const int material = ui->FormerMaterial_ComboBox->currentIndex();
-    if (material == typedPermittivity)
+    if (material == kTypedPermittivity)
         SetField(fields, "former-permittivity", ui->Permittivity_Edit);
     else
-        fields.Set("former-permittivity", std::u16string(materials[material < 0 ? 0 : material].field));
+        fields.Set("former-permittivity", std::u16string(kFormerMaterials[material < 0 ? 0 : material].field));
     return fields;
 }
 
@@ -252,6 +227,7 @@ void TWindingForm::Calc_ButtonClick()
                         tr("※ %1").arg(QString::fromStdString(warning));
         ui->Result_PlainTextEdit->setPlainText(block);
         ui->Warning_Label->setText(warnings);
+        findChild<TWindingPlotPage*>()->ShowDesign(answer, ui->FrequencyUnit_ComboBox->currentIndex());
     } catch (...) {
         const reports::Report report = reports::Of(reports::Catching::Handler, std::current_exception());
         MarkResultStale();
@@ -264,4 +240,32 @@ void TWindingForm::Calc_ButtonClick()
             if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
         }
     }
+}
+
+void TWindingForm::CalculateDesign(const sheet::Fields& design)
+{
+    const auto text = [&](std::string_view name) { return QString::fromStdU16String(design.Text(name)); };
+    const auto entryOf = [&](const auto& entries, std::string_view name, int otherwise) {
+        for (int i = 0; i < int(std::size(entries)); ++i)
+            if (!entries[i].field.empty() && entries[i].field == design.Text(name)) return i;
+        return otherwise;
+    };
+    // A found design's lengths are millimetres unless it names their unit.
+    ui->LengthUnit_ComboBox->setCurrentIndex(std::max(design.Unit("length-unit"), 0));
+    ui->Former_Edit->setText(text("former"));
+    ui->Wire_Edit->setText(text("wire"));
+    ui->Enamel_ComboBox->setCurrentIndex(entryOf(kEnamelGrades, "enamel", kInitialEnamelGrade));
+    ui->Inductance_RadioButton->setChecked(true);
+    ui->Inductance_Edit->setText(text("inductance"));
+    ui->InductanceUnit_ComboBox->setCurrentIndex(design.Unit("inductance-unit"));
+    ui->Pitch_Edit->setText(text("pitch"));
+    ui->Frequency_Edit->setText(text("frequency"));
+    ui->FrequencyUnit_ComboBox->setCurrentIndex(design.Unit("frequency-unit"));
+    ui->Temperature_Edit->setText(text("temperature"));
+    ui->Mounting_ComboBox->setCurrentIndex(entryOf(kMountings, "mounting", 0));
+    const int material = entryOf(kFormerMaterials, "former-permittivity", kTypedPermittivity);
+    ui->FormerMaterial_ComboBox->setCurrentIndex(material);
+    if (material == kTypedPermittivity) ui->Permittivity_Edit->setText(text("former-permittivity"));
+    ui->WindingPages->setCurrentWidget(ui->DesignPage);
+    Calc_ButtonClick();
 }

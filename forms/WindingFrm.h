@@ -33,6 +33,11 @@ public:
     void LengthUnit_ComboBoxChange();
     void RadioButtonsClick();
 
+    // Fills the design page with the winding's fields of a found design (the
+    // turns left to the design, for the wanted inductance at the pitch
+    // given), shows the page and calculates.
+    void CalculateDesign(const sheet::Fields& design);
+
 private:
     // The design page's fields as the sheet reads them.
     sheet::Fields DesignFields() const;

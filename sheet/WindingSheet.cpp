@@ -147,6 +147,9 @@ std::vector<WindingColumn> WindingColumns(const WindingAnswer& a, WindingColumnS
         add("q_skin_only", c.qualityFactorSkinOnly);
         add("q_medhurst", c.qualityFactorMedhurst);
         add("inductance_apparent_uH", c.apparentInductance * 1e6);
+        add("impedance_ohm", c.impedance);
+        add("phase_deg", c.impedancePhase * (180 / 3.141592653589793));
+        add("q_effective", c.effectiveQualityFactor);
     }
     add("self_capacitance_pF", c.selfCapacitance * 1e12);
     add("self_capacitance_medhurst_pF", c.selfCapacitanceMedhurst * 1e12);
@@ -169,16 +172,18 @@ std::vector<std::string> WindingWarnings(const WindingAnswer& answer)
     return texts;
 }
 
-namespace {
-
 // Five significant digits, written as the result fields write numbers.
-std::u16string Short(double value)
+std::u16string WindingFigure(double value)
 {
     if (!std::isfinite(value)) return u"—";
     char digits[32];
     std::snprintf(digits, sizeof digits, "%.5g", value);
     return FloatToStr(std::strtod(digits, nullptr));
 }
+
+namespace {
+
+std::u16string Short(double value) { return WindingFigure(value); }
 
 // A line "label: value unit"; a value that is not a number is shown as a dash, without the unit.
 void Line(std::u16string& out, std::string_view label, double value, std::u16string_view unit)

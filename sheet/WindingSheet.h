@@ -78,7 +78,8 @@ WindingColumnSet ColumnSetOf(const WindingAnswer& answer);
 
 // The numeric columns of spirelo-calc's table, in its order: former_mm …
 // dc_resistance_ohm, those at a working frequency (skin_depth_mm,
-// ac_resistance_ohm, q, q_skin_only, q_medhurst, inductance_apparent_uH),
+// ac_resistance_ohm, q, q_skin_only, q_medhurst, inductance_apparent_uH,
+// and the lumped model's impedance_ohm, phase_deg, q_effective),
 // self_capacitance_pF … former_permittivity. NaN values where the answer has
 // none (an empty probe answer gives the names). The lengths are in the
 // answer's length unit, their names ending in it (former_in, skin_depth_mil);
@@ -94,6 +95,10 @@ std::string_view MountingName(winding::Mounting mounting);
 
 // The warnings' texts (UTF-8), in the model's order.
 std::vector<std::string> WindingWarnings(const WindingAnswer& answer);
+
+// A number as the result's lines write it: five significant digits with the
+// program's decimal separator, a dash for none.
+std::u16string WindingFigure(double value);
 
 // The result as the lines a user copies (labels in the language in use,
 // numbers to five significant digits with the program's decimal separator,

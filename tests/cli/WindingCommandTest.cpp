@@ -6,6 +6,7 @@
 // effect or Knight's method, which have tests of their own in tests/coil.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <sstream>
 
@@ -106,6 +107,24 @@ TEST(WindingCommand, DefaultsToGradeOneAndDesignsThePitchForWholeTurns)
     const CalcRun tooFew = Calc({"winding", "--former", "20", "--wire", "0.8", "--turns", "5", "--inductance", "50"});
     EXPECT_EQ(tooFew.status, ExitCalculationFailed);
     EXPECT_EQ(tooFew.err.rfind("spirelo-calc: winding: --turns '5': ", 0), 0u) << tooFew.err;
+}
+
+// Every gauge and metric size a builder buys, in each grade, as one table.
+TEST(WindingCommand, EveryCommonWireGivesADesignInEachGrade)
+{
+    std::string wires;
+    const auto add = [&](const std::string& wire) { wires += (wires.empty() ? "" : ",") + wire; };
+    for (int n = 10; n <= 40; ++n) add("awg" + std::to_string(n));
+    for (int n = 14; n <= 40; ++n) add("swg" + std::to_string(n));
+    for (int twentieths = 2; twentieths <= 40; ++twentieths) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%.2f", twentieths * 0.05);
+        add(text);
+    }
+    const CalcRun run = Calc({"winding", "--former", "20", "--wire", wires, "--enamel", "grade1,grade2,grade3",
+                              "--inductance", "10", "--frequency", "7", "--frequency-unit", "MHz"});
+    EXPECT_EQ(run.status, ExitSuccess) << run.err;
+    EXPECT_EQ(Rows(run.out, ',').size(), (31u + 27u + 39u) * 3u);
 }
 
 // The option named is the one the calculation failed on, never a guess

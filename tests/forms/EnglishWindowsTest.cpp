@@ -133,7 +133,7 @@ TEST_F(EnglishWindows, EachWindowGivesEveryAltLetterOnce)
         SCOPED_TRACE(each->objectName().toStdString());
         // Per page of a tabbed window, since only one page is in view; the
         // captions outside the pages count on every page.
-        auto* pages = each->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+        QTabWidget* pages = PagesOf(each);
         const int pageCount = pages ? pages->count() : 1;
         for (int page = 0; page < pageCount; ++page) {
             std::multiset<QChar> letters;

@@ -11,28 +11,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "MainFrmTestFixture.h"
 #include "StoredPictures.h"
+#include "WindingWindowTesting.h"
 
 namespace mainfrm_test {
 namespace {
 
-class WindingWindow : public MainWindowTest {
+class WindingWindow : public WindingWindowTest {
 protected:
-    template <class Widget>
-    Widget* In(const char* name) const
-    {
-        auto* widget = WindingForm->findChild<Widget*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    void TypeIn(const char* name, const QString& text) const
-    {
-        QLineEdit* edit = In<QLineEdit>(name);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
     // The worked example: 10 µH on 20 mm, 0.8 mm wire of 0.86 mm overall, 7 MHz.
     void EnterTheWorkedExample() const
     {
@@ -257,6 +243,30 @@ TEST_F(WindingWindow, OneLengthUnitForEveryLengthFieldAndTheResult)
     unit->setCurrentIndex(0);
     EXPECT_TRUE(In<QPlainTextEdit>("Result_PlainTextEdit")->toPlainText().isEmpty());
     for (const char* caption : captions) EXPECT_EQ(In<QLabel>(caption)->text(), QStringLiteral("mm")) << caption;
+}
+
+// A design the search found comes in millimetres, its lengths' unit: the
+// design page turns its length list to mm to calculate it, whatever it was.
+TEST_F(WindingWindow, ADesignTakenFromTheSearchIsInMillimetres)
+{
+    WindingForm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WindingForm));
+    In<QComboBox>("LengthUnit_ComboBox")->setCurrentIndex(1);  // in
+    sheet::Fields found;
+    found.Set("former", u"20");
+    found.Set("wire", u"awg24");
+    found.Set("enamel", u"grade1");
+    found.Set("inductance", u"2");
+    found.SetUnit("inductance-unit", 1);  // μH
+    found.Set("pitch", u"0.6");
+    found.Set("frequency", u"7");
+    found.SetUnit("frequency-unit", 2);  // MHz
+    const auto shown = MessagesShownBy([&] { WindingForm->CalculateDesign(found); });
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(In<QComboBox>("LengthUnit_ComboBox")->currentIndex(), 0);
+    EXPECT_EQ(In<QLabel>("FormerUnitLabel")->text(), QStringLiteral("mm"));
+    const QString text = In<QPlainTextEdit>("Result_PlainTextEdit")->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("ピッチ: 0.6 mm\n"))) << text.toStdString();
 }
 
 // The unit list comes after the last input in the Tab order, before the

@@ -59,7 +59,8 @@ TEST(WindingSheet, ColumnsAndBlockShowTheSameCoil)
         "turns",            "turns_real",          "mean_diameter_mm",    "length_mm",         "inductance_sheet_uH",
         "inductance_uH",    "rosa_correction_percent", "wire_length_m", "dc_resistance_ohm",
         "skin_depth_mm",    "ac_resistance_ohm",   "q",                 "q_skin_only",
-        "q_medhurst",       "inductance_apparent_uH", "self_capacitance_pF", "self_capacitance_medhurst_pF",
+        "q_medhurst",       "inductance_apparent_uH", "impedance_ohm",     "phase_deg",
+        "q_effective",      "self_capacitance_pF", "self_capacitance_medhurst_pF",
         "self_resonance_MHz", "self_resonance_free_MHz", "self_resonance_grounded_MHz", "former_permittivity"};
     EXPECT_EQ(names, expected);
     EXPECT_NEAR(sheet::WindingColumns(answer)[0].value, 20, 1e-9);  // the former given back
@@ -73,7 +74,7 @@ TEST(WindingSheet, ColumnsAndBlockShowTheSameCoil)
     Typed noFrequency = worked;
     noFrequency[4].second = u"";
     const sheet::WindingAnswer dc = sheet::Winding(Filled(noFrequency));
-    EXPECT_EQ(sheet::WindingColumns(dc).size(), expected.size() - 6);
+    EXPECT_EQ(sheet::WindingColumns(dc).size(), expected.size() - 9);
     EXPECT_EQ(sheet::WindingBlock(dc).find(u"\nQ: "), std::u16string::npos);
     EXPECT_NE(block.find(u"\nQ: "), std::u16string::npos);
 }

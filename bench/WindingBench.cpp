@@ -3,11 +3,19 @@
 // at most about ten exact inductances, and a design from an inductance a few
 // rows. The model takes that inductance's coefficient from the
 // arithmetic-geometric mean (NagaokaCoefficient.h), measured here against
-// the 50-digit coefficient it stands in for.
+// the 50-digit coefficient it stands in for. The analysis and the design are
+// also measured against the same formulas written plainly in double
+// (PlainWinding.h): the model's checks and extended precision should cost it
+// at most twice as much.
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "KaSolenoidInductance.h"
 #include "NagaokaCoefficient.h"
+#include "PlainWinding.h"
 #include "Winding.h"
 
 namespace {
@@ -16,10 +24,50 @@ winding::WindingInput ExampleCoil()
 {
     winding::WindingInput input;
     input.formerDiameter = 20e-3;
-    input.wire = winding::MakeWireWithOverallDiameter(0.8, 0.86);
+    input.wire = winding::MakeWireWithOverallDiameter(0.8e-3, 0.86e-3);
     input.turns = 29;
     input.frequency = 7e6;
     return input;
+}
+
+plainwinding::Coil PlainExampleCoil()
+{
+    const winding::WindingInput input = ExampleCoil();
+    return {input.formerDiameter, input.wire.bareDiameter, input.wire.overallDiameter,
+            input.wire.overallDiameter, input.turns, input.temperature, input.frequency,
+            input.formerPermittivity};
+}
+
+// The plain implementation is a fair yardstick only where it computes the same
+// coil: every figure it has within 1e-12 of the model's (the skin-effect ratio, in
+// double, differs most, by about 2e-14).
+constexpr double kAgreement = 1e-12;
+
+bool Agrees(const winding::WindingResult& model, const plainwinding::Result& plain)
+{
+    const std::pair<double, double> figures[] = {
+        {model.currentSheetInductance, plain.sheetInductance},
+        {model.inductance, plain.inductance},
+        {model.rosaB, plain.rosaB},
+        {model.wireLength, plain.wireLength},
+        {model.dcResistance, plain.dcResistance},
+        {model.skinDepth, plain.skinDepth},
+        {model.skinEffectRatio, plain.skinEffectRatio},
+        {model.proximityPsi, plain.psi},
+        {model.acResistance, plain.acResistance},
+        {model.qualityFactor, plain.q},
+        {model.qualityFactorSkinOnly, plain.qSkinOnly},
+        {model.qualityFactorMedhurst, plain.qMedhurst},
+        {model.selfCapacitance, plain.capacitance},
+        {model.selfCapacitanceMedhurst, plain.capacitanceMedhurst},
+        {model.velocityFactor, plain.velocityFactor},
+        {model.selfResonanceFree, plain.resonanceFree},
+        {model.selfResonanceGrounded, plain.resonanceGrounded},
+        {model.apparentInductance, plain.apparentInductance},
+    };
+    for (const auto& [expected, actual] : figures)
+        if (!(std::abs(actual - expected) <= kAgreement * std::abs(expected))) return false;
+    return true;
 }
 
 // The yardstick: the exact current-sheet inductance of the same coil.
@@ -86,6 +134,19 @@ void BM_Winding_Analyse(benchmark::State& state)
 }
 BENCHMARK(BM_Winding_Analyse)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The yardstick of BM_Winding_Analyse.
+void BM_PlainWinding_Analyse(benchmark::State& state)
+{
+    plainwinding::Coil coil = PlainExampleCoil();
+    if (!Agrees(winding::AnalyseWinding(ExampleCoil()), plainwinding::Analyse(coil)))
+        state.SkipWithError("differs from the model");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(coil);
+        benchmark::DoNotOptimize(plainwinding::Analyse(coil));
+    }
+}
+BENCHMARK(BM_PlainWinding_Analyse)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void BM_Winding_Design(benchmark::State& state)
 {
     winding::WindingInput input = ExampleCoil();
@@ -96,5 +157,23 @@ void BM_Winding_Design(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Winding_Design)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The yardstick of BM_Winding_Design: the same whole-turn coil and real turns.
+void BM_PlainWinding_Design(benchmark::State& state)
+{
+    plainwinding::Coil coil = PlainExampleCoil();
+    double inductance = 10e-6;
+    const winding::WindingDesign model = winding::DesignWinding(inductance, ExampleCoil());
+    const plainwinding::Design plain = plainwinding::DesignTurns(inductance, coil);
+    if (plain.nearest.turns != model.nearest.turns ||
+        !(std::abs(plain.exactTurns - model.exactTurns) <= kAgreement * model.exactTurns) ||
+        !Agrees(model.nearest, plain.nearest))
+        state.SkipWithError("differs from the model");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(inductance);
+        benchmark::DoNotOptimize(plainwinding::DesignTurns(inductance, coil));
+    }
+}
+BENCHMARK(BM_PlainWinding_Design)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -12,19 +12,31 @@ namespace {
 constexpr long double kPiL = 3.141592653589793238462643383279502884L;
 constexpr long double kMu0L = 4e-7L * kPiL;
 
+// |term| < 1e-22 |sum|, decided by the moduli. A square root costs more than a
+// step of the series, so the squares first answer no for every term above
+// about 3e-22 |sum|, where the moduli (exact to 1e-19) would answer no too:
+// the series stops at the same step as it would by the moduli alone.
+bool Negligible(std::complex<long double> term, std::complex<long double> sum)
+{
+    const long double termSquared = term.real() * term.real() + term.imag() * term.imag();
+    const long double sumSquared = sum.real() * sum.real() + sum.imag() * sum.imag();
+    if (termSquared > 1e-43L * sumSquared) return false;
+    return std::abs(term) < 1e-22L * std::abs(sum);
+}
+
 // J0(z)/J1(z) for complex z by the power series (|z| below about 30, where the
 // cancellation costs at most four of the extended format's digits).
 std::complex<long double> BesselRatioBySeries(std::complex<long double> z)
 {
     const std::complex<long double> q = -z * z / 4.0L;
+    const long double modulus = std::abs(z);
     std::complex<long double> j0 = 1, j1 = 1, t0 = 1, t1 = 1;
     for (int k = 1; k < 400; ++k) {
         t0 *= q / static_cast<long double>(k * k);
         t1 *= q / static_cast<long double>(k * (k + 1));
         j0 += t0;
         j1 += t1;
-        if (k > std::abs(z) && std::abs(t0) < 1e-22L * std::abs(j0) && std::abs(t1) < 1e-22L * std::abs(j1))
-            break;
+        if (k > modulus && Negligible(t0, j0) && Negligible(t1, j1)) break;
     }
     return j0 / (z / 2.0L * j1);
 }

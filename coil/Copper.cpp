@@ -12,28 +12,40 @@ namespace {
 constexpr long double kPiL = 3.141592653589793238462643383279502884L;
 constexpr long double kMu0L = 4e-7L * kPiL;
 
-// |term| < 1e-22 |sum|, decided by the moduli. A square root costs more than a
-// step of the series, so the squares first answer no for every term above
-// about 3e-22 |sum|, where the moduli (exact to 1e-19) would answer no too:
-// the series stops at the same step as it would by the moduli alone.
+// |term| < 1e-22 |sum|, decided as by the moduli. Each modulus costs more than
+// a step of the series, so the squared moduli (exact to about 1e-18) decide
+// wherever |term|² lies more than 1e-4 away from 1e-44 |sum|², where the
+// moduli (exact to about 1e-19) answer the same; only nearer do they decide.
 bool Negligible(std::complex<long double> term, std::complex<long double> sum)
 {
     const long double termSquared = term.real() * term.real() + term.imag() * term.imag();
     const long double sumSquared = sum.real() * sum.real() + sum.imag() * sum.imag();
-    if (termSquared > 1e-43L * sumSquared) return false;
+    if (termSquared > 1.0001e-44L * sumSquared) return false;
+    if (termSquared < 0.9999e-44L * sumSquared) return true;
     return std::abs(term) < 1e-22L * std::abs(sum);
 }
 
-// J0(z)/J1(z) for complex z by the power series (|z| below about 30, where the
-// cancellation costs at most four of the extended format's digits).
-std::complex<long double> BesselRatioBySeries(std::complex<long double> z)
+// t·(0 + jw) as the complex product computes it for finite factors,
+// (a·c − b·d, a·d + b·c), the zero real part included, so that every sign of
+// zero comes out the same.
+std::complex<long double> TimesImaginary(std::complex<long double> t, long double w)
 {
-    const std::complex<long double> q = -z * z / 4.0L;
+    return {t.real() * 0.0L - t.imag() * w, t.real() * w + t.imag() * 0.0L};
+}
+
+// J0(z)/J1(z) for z = x(1 − j) by the power series (x below about 20, where the
+// cancellation costs at most four of the extended format's digits). The
+// ratio of successive terms is q / k² with q = −z²/4 = (+0, x²/2) exactly, so
+// the steps divide only its imaginary part: q / k² is (+0 / k², …) = (+0, …).
+std::complex<long double> BesselRatioBySeries(long double x)
+{
+    const std::complex<long double> z(x, -x);
+    const long double q = (-z * z / 4.0L).imag();
     const long double modulus = std::abs(z);
     std::complex<long double> j0 = 1, j1 = 1, t0 = 1, t1 = 1;
     for (int k = 1; k < 400; ++k) {
-        t0 *= q / static_cast<long double>(k * k);
-        t1 *= q / static_cast<long double>(k * (k + 1));
+        t0 = TimesImaginary(t0, q / static_cast<long double>(k * k));
+        t1 = TimesImaginary(t1, q / static_cast<long double>(k * (k + 1)));
         j0 += t0;
         j1 += t1;
         if (k > modulus && Negligible(t0, j0) && Negligible(t1, j1)) break;
@@ -75,7 +87,7 @@ double SkinEffectRatio(double radius, double skinDepth)
     const long double x = static_cast<long double>(radius) / skinDepth;
     if (x == 0) return 1;
     const std::complex<long double> z(x, -x);  // k·r with k = (1 − j)/δ
-    const std::complex<long double> ratio = x < 20 ? BesselRatioBySeries(z) : BesselRatioAsymptotic(z);
+    const std::complex<long double> ratio = x < 20 ? BesselRatioBySeries(x) : BesselRatioAsymptotic(z);
     return static_cast<double>((z / 2.0L * ratio).real());
 }
 

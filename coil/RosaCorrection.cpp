@@ -36,16 +36,9 @@ long double LogBarnesGAsymptotic(long double z)
            BarnesTail(z);
 }
 
-}  // namespace
-
-double RosaA(double pitch, double bareDiameter)
+// Rosa's B by its closed form, for N ≥ 1.
+double RosaBClosedForm(double turns)
 {
-    return static_cast<double>(1.25L - std::log(2.0L * pitch / bareDiameter));
-}
-
-double RosaB(double turns)
-{
-    if (!(turns >= 1)) Refuse(i18n::translate("Winding", "巻数は 1 以上にしてください。"), WindingQuantity::Turns);
     const long double n = turns;
     if (n >= kBarnesSeriesFrom) {
         // The closed form with ln G expanded: the N² and N terms cancel exactly.
@@ -57,6 +50,25 @@ double RosaB(double turns)
     long double logG = LogBarnesGAsymptotic(n + shift);
     for (int j = 1; j <= shift; ++j) logG -= std::lgamma(n + j);
     return static_cast<double>(2 / n * (logG + 0.75L * n * (n - 1) - 0.5L * n * n * std::log(n)));
+}
+
+}  // namespace
+
+double RosaA(double pitch, double bareDiameter)
+{
+    return static_cast<double>(1.25L - std::log(2.0L * pitch / bareDiameter));
+}
+
+double RosaB(double turns)
+{
+    if (!(turns >= 1)) Refuse(i18n::translate("Winding", "巻数は 1 以上にしてください。"), WindingQuantity::Turns);
+    // Every design asks first at one turn, which takes the longest shift
+    // (nineteen ln Γ); the closed form gives it the same double every time.
+    if (turns == 1) {
+        static const double oneTurn = RosaBClosedForm(1);
+        return oneTurn;
+    }
+    return RosaBClosedForm(turns);
 }
 
 }  // namespace winding

@@ -108,15 +108,27 @@ double PitchOf(const WindingInput& input)
 
 Inductances InductancesOf(double turns, double pitch, double sheetDiameter, double bareDiameter)
 {
+    return InductancesWithRosaA(turns, pitch, sheetDiameter, RosaA(pitch, bareDiameter));
+}
+
+Inductances InductancesWithRosaA(double turns, double pitch, double sheetDiameter, double a)
+{
     const double radius = sheetDiameter / 2;
     SolenoidInductance<double, FastNagaoka> calculator;  // the exact coefficient's double
     calculator.SetRadius(radius);
     calculator.SetLengthAndTurns(turns * pitch, turns);
     const double sheet = calculator.Calculate();
-    const double a = RosaA(pitch, bareDiameter);
     const double b = RosaB(turns);
     const long double correction = kMu0L * radius * turns * (static_cast<long double>(a) + b);
     return {sheet, a, b, static_cast<double>(sheet - correction)};
+}
+
+WireFigures WireFiguresOf(const WindingInput& input)
+{
+    const double resistivity = CopperResistivity(input.temperature);
+    if (!(input.frequency > 0)) return {resistivity, kNaN, kNaN};
+    const double skinDepth = SkinDepth(resistivity, input.frequency);
+    return {resistivity, skinDepth, SkinEffectRatio(input.wire.bareDiameter / 2, skinDepth)};
 }
 
 }  // namespace detail
@@ -133,10 +145,10 @@ void RequireFinite(std::initializer_list<double> values)
 
 // The figures at the working frequency: resistance with the skin and
 // proximity effects, and Q by each method.
-void AtFrequency(const WindingInput& input, WindingResult& r)
+void AtFrequency(const WindingInput& input, const detail::WireFigures& wire, WindingResult& r)
 {
-    r.skinDepth = SkinDepth(r.resistivity, input.frequency);
-    r.skinEffectRatio = SkinEffectRatio(input.wire.bareDiameter / 2, r.skinDepth);
+    r.skinDepth = wire.skinDepth;
+    r.skinEffectRatio = wire.skinEffectRatio;
     const ArnoldResistance arnold = ArnoldResistanceRatio(r.turns, input.wire.bareDiameter, r.pitch,
                                                           r.currentSheetDiameter, r.skinDepth, r.skinEffectRatio);
     r.proximityPsi = arnold.psi;
@@ -198,6 +210,11 @@ void SelfResonanceOf(const WindingInput& input, WindingResult& r)
 
 WindingResult AnalyseWinding(const WindingInput& input)
 {
+    return detail::AnalyseWinding(input, detail::WireFiguresOf(input));
+}
+
+WindingResult detail::AnalyseWinding(const WindingInput& input, const WireFigures& wire)
+{
     const double pitch = detail::PitchOf(input);
     detail::CheckCoil(input, pitch);
     if (!(input.turns >= 1)) Refuse(i18n::translate("Winding", "巻数は 1 以上にしてください。"), WindingQuantity::Turns);
@@ -232,14 +249,14 @@ WindingResult AnalyseWinding(const WindingInput& input)
     const long double circumference = kPiL * r.currentSheetDiameter;
     r.wireLength = static_cast<double>(r.turns * std::sqrt(circumference * circumference +
                                                            static_cast<long double>(pitch) * pitch));
-    r.resistivity = CopperResistivity(input.temperature);
+    r.resistivity = wire.resistivity;
     const long double area = kPiL * input.wire.bareDiameter * input.wire.bareDiameter / 4;
     r.dcResistance = static_cast<double>(r.resistivity * r.wireLength / area);
     RequireFinite({r.wireLength, r.dcResistance});
 
     r.skinDepth = r.skinEffectRatio = r.proximityPsi = r.acResistance = r.qualityFactor = kNaN;
     r.qualityFactorSkinOnly = r.medhurstProximityFactor = r.qualityFactorMedhurst = kNaN;
-    if (input.frequency > 0) AtFrequency(input, r);
+    if (input.frequency > 0) AtFrequency(input, wire, r);
     SelfResonanceOf(input, r);
     r.impedance = r.impedancePhase = r.effectiveQualityFactor = kNaN;
     if (input.frequency > 0) {

@@ -21,16 +21,22 @@ constexpr long double kMu0L = 4e-7L * kPiL;
 
 WindingDesign DesignWinding(double inductance, const WindingInput& input)
 {
+    return detail::DesignWinding(inductance, input, detail::WireFiguresOf(input));
+}
+
+WindingDesign detail::DesignWinding(double inductance, const WindingInput& input, const WireFigures& wire)
+{
     const double pitch = detail::PitchOf(input);
     detail::CheckCoil(input, pitch);
     if (!(inductance > 0)) Refuse(i18n::translate("Winding", "目標のインダクタンスは 0 より大きくしてください。"), WindingQuantity::Inductance);
 
     const double sheetDiameter = input.formerDiameter + input.wire.overallDiameter;
+    const double rosaA = RosaA(pitch, input.wire.bareDiameter);  // the same at every trial
     const auto logInductance = [&](long double turns) {
         // Turns beyond the double format: the target is beyond any coil of this former and wire.
         if (!std::isfinite(static_cast<double>(turns))) fpfault::RaiseOverflow();
-        const detail::Inductances l = detail::InductancesOf(static_cast<double>(turns), pitch, sheetDiameter,
-                                                            input.wire.bareDiameter);
+        const detail::Inductances l =
+            detail::InductancesWithRosaA(static_cast<double>(turns), pitch, sheetDiameter, rosaA);
         return std::log(static_cast<long double>(l.roundWire));
     };
     const long double target = std::log(static_cast<long double>(inductance));
@@ -72,10 +78,10 @@ WindingDesign DesignWinding(double inductance, const WindingInput& input)
 
     WindingInput whole = input;
     whole.turns = std::max(1.0L, std::floor(exact));
-    WindingResult below = AnalyseWinding(whole);
+    WindingResult below = detail::AnalyseWinding(whole, wire);
     if (whole.turns == exact) return {static_cast<double>(exact), below};
     whole.turns += 1;
-    WindingResult above = AnalyseWinding(whole);
+    WindingResult above = detail::AnalyseWinding(whole, wire);
     const bool belowIsNearer = inductance - below.inductance <= above.inductance - inductance;
     return {static_cast<double>(exact), belowIsNearer ? below : above};
 }

@@ -1,6 +1,7 @@
 #pragma once
-// What the winding model's analysis and its designs share: the checks of an
-// input and the inductances of a coil.
+// What the winding model's analysis, its designs and its search share: the
+// checks of an input, the inductances of a coil, and the figures of a wire
+// that are the same for every coil wound of it.
 
 #include "Winding.h"
 
@@ -17,5 +18,23 @@ struct Inductances {
     double currentSheet, a, b, roundWire;
 };
 Inductances InductancesOf(double turns, double pitch, double sheetDiameter, double bareDiameter);
+// The same with Rosa's A (RosaA(pitch, bare diameter)) given: a design asks at
+// many turns of one pitch.
+Inductances InductancesWithRosaA(double turns, double pitch, double sheetDiameter, double rosaA);
+
+// The copper's figures at the input's temperature and frequency, which depend
+// on the wire alone: a design takes them once for both its whole-turn coils,
+// the search once for each wire. Never refuses; the analysis checks the input.
+struct WireFigures {
+    double resistivity;      // Ω·m
+    double skinDepth;        // m; NaN without a working frequency
+    double skinEffectRatio;  // NaN without a working frequency
+};
+WireFigures WireFiguresOf(const WindingInput& input);
+
+// AnalyseWinding and DesignWinding with the figures of the input's wire given
+// (WireFiguresOf of an input with the same wire, temperature and frequency).
+WindingResult AnalyseWinding(const WindingInput& input, const WireFigures& wire);
+WindingDesign DesignWinding(double inductance, const WindingInput& input, const WireFigures& wire);
 
 }  // namespace winding::detail

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "Translation.h"
+#include "WindingInternals.h"
 
 namespace winding {
 
@@ -90,6 +91,16 @@ SearchOutcome SearchWindings(const SearchConstraints& constraints, SearchProgres
     // enamel grade cannot give is refused with the search.
     std::vector<Wire> wires;
     for (const SearchWire& wire : constraints.wires) wires.push_back(MakeWire(wire.bareDiameter, constraints.enamel));
+    // The copper's figures of each wire (its skin effect above all), the same
+    // for every former and pitch, once for the search.
+    std::vector<detail::WireFigures> figures;
+    for (const Wire& wire : wires) {
+        WindingInput input;
+        input.wire = wire;
+        input.temperature = constraints.temperature;
+        input.frequency = constraints.frequency;
+        figures.push_back(detail::WireFiguresOf(input));
+    }
     const std::vector<double> ratios = PitchRatios(constraints);
     const std::size_t perFormer = wires.size() * ratios.size();
     const std::size_t total = constraints.formerDiameters.size() * perFormer;
@@ -112,7 +123,7 @@ SearchOutcome SearchWindings(const SearchConstraints& constraints, SearchProgres
             ++tally.candidates;
             std::optional<WindingDesign> design;
             try {
-                design = DesignWinding(constraints.inductance, input);
+                design = detail::DesignWinding(constraints.inductance, input, figures[wire]);
             } catch (...) {
                 // A candidate the model refuses (or whose figures overflow) is no coil.
             }

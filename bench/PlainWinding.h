@@ -319,12 +319,16 @@ struct Design {
 
 // The turns for an inductance by the model's secant in ln L against ln N,
 // started from Wheeler's formula and kept inside its bracket; then the whole
-// number of turns whose inductance is nearer, analysed.
-inline Design DesignTurns(double inductance, Coil coil)
+// number of turns whose inductance is nearer, analysed. The inductance at the
+// trial turns comes from trialInductance(coil): RoundWireInductance, the
+// model's way, or the whole analysis's, as a spreadsheet's goal seek
+// recomputes its whole row at every trial.
+template <typename TrialInductance>
+Design DesignTurns(double inductance, Coil coil, TrialInductance trialInductance)
 {
     const auto logInductance = [&](double turns) {
         coil.turns = turns;
-        return std::log(RoundWireInductance(coil));
+        return std::log(trialInductance(coil));
     };
     const double target = std::log(inductance);
     const double radius = (coil.formerDiameter + coil.overallDiameter) / 2;
@@ -358,6 +362,17 @@ inline Design DesignTurns(double inductance, Coil coil)
         if (inductance - below <= RoundWireInductance(coil) - inductance) coil.turns -= 1;
     }
     return {exact, Analyse(coil)};
+}
+
+inline Design DesignTurns(double inductance, const Coil& coil)
+{
+    return DesignTurns(inductance, coil, RoundWireInductance);
+}
+
+inline Design DesignTurnsWholeRow(double inductance, const Coil& coil)
+{
+    return DesignTurns(inductance, coil,
+                       [](const Coil& trial) { return Analyse(trial).inductance; });
 }
 
 }  // namespace plainwinding

@@ -158,16 +158,22 @@ void BM_Winding_Design(benchmark::State& state)
 }
 BENCHMARK(BM_Winding_Design)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The yardstick of BM_Winding_Design: the same whole-turn coil and real turns.
+// The yardsticks of BM_Winding_Design must find the same whole-turn coil and
+// the same real turns.
+bool AgreesWithTheModelsDesign(const plainwinding::Design& plain)
+{
+    const winding::WindingDesign model = winding::DesignWinding(10e-6, ExampleCoil());
+    return plain.nearest.turns == model.nearest.turns &&
+           std::abs(plain.exactTurns - model.exactTurns) <= kAgreement * model.exactTurns &&
+           Agrees(model.nearest, plain.nearest);
+}
+
+// The model's way: the round-wire inductance alone at the trial turns.
 void BM_PlainWinding_Design(benchmark::State& state)
 {
     plainwinding::Coil coil = PlainExampleCoil();
     double inductance = 10e-6;
-    const winding::WindingDesign model = winding::DesignWinding(inductance, ExampleCoil());
-    const plainwinding::Design plain = plainwinding::DesignTurns(inductance, coil);
-    if (plain.nearest.turns != model.nearest.turns ||
-        !(std::abs(plain.exactTurns - model.exactTurns) <= kAgreement * model.exactTurns) ||
-        !Agrees(model.nearest, plain.nearest))
+    if (!AgreesWithTheModelsDesign(plainwinding::DesignTurns(inductance, coil)))
         state.SkipWithError("differs from the model");
     for (auto _ : state) {
         benchmark::DoNotOptimize(inductance);
@@ -175,5 +181,22 @@ void BM_PlainWinding_Design(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PlainWinding_Design)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A spreadsheet's goal seek: the whole row analysed at every trial.
+void BM_PlainWinding_DesignWholeRow(benchmark::State& state)
+{
+    plainwinding::Coil coil = PlainExampleCoil();
+    double inductance = 10e-6;
+    if (!AgreesWithTheModelsDesign(plainwinding::DesignTurnsWholeRow(inductance, coil)))
+        state.SkipWithError("differs from the model");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(inductance);
+        benchmark::DoNotOptimize(plainwinding::DesignTurnsWholeRow(inductance, coil));
+    }
+}
+BENCHMARK(BM_PlainWinding_DesignWholeRow)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -62,8 +62,8 @@ WindingDesign detail::DesignWinding(double inductance, const WindingInput& input
         long double previous = 0, atPrevious = atOneTurn;
         long double x = std::log(std::max(1.5L, wheeler));
         for (int step = 0; step < 200; ++step) {
-            const long double f = logInductance(std::exp(x)) - target;
             exact = std::exp(x);
+            const long double f = logInductance(exact) - target;
             if (std::abs(f) < 1e-14L) break;
             (f < 0 ? lower : upper) = x;
             if (upper - lower < 1e-15L * std::max(1.0L, x)) break;

@@ -36,6 +36,18 @@ long double LogBarnesGAsymptotic(long double z)
            BarnesTail(z);
 }
 
+// ln Γ(x) as std::lgamma gives it, without its store of the sign in the
+// global signgam, which the threads of a search would otherwise all write.
+long double LogGamma(long double x)
+{
+#ifdef __GLIBC__
+    int sign;
+    return lgammal_r(x, &sign);
+#else
+    return std::lgamma(x);
+#endif
+}
+
 // Rosa's B by its closed form, for N ≥ 1.
 double RosaBClosedForm(double turns)
 {
@@ -48,7 +60,7 @@ double RosaBClosedForm(double turns)
     // G(z+1) = Γ(z)·G(z) carries ln G(N+1) up to where its series holds.
     const int shift = static_cast<int>(std::ceil(kBarnesSeriesFrom - n));
     long double logG = LogBarnesGAsymptotic(n + shift);
-    for (int j = 1; j <= shift; ++j) logG -= std::lgamma(n + j);
+    for (int j = 1; j <= shift; ++j) logG -= LogGamma(n + j);
     return static_cast<double>(2 / n * (logG + 0.75L * n * (n - 1) - 0.5L * n * n * std::log(n)));
 }
 

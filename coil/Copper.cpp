@@ -12,42 +12,47 @@ namespace {
 constexpr long double kPiL = 3.141592653589793238462643383279502884L;
 constexpr long double kMu0L = 4e-7L * kPiL;
 
-// |term| < 1e-22 |sum|, decided as by the moduli. Each modulus costs more than
-// a step of the series, so the squared moduli (exact to about 1e-18) decide
-// wherever |term|² lies more than 1e-4 away from 1e-44 |sum|², where the
-// moduli (exact to about 1e-19) answer the same; only nearer do they decide.
-bool Negligible(std::complex<long double> term, std::complex<long double> sum)
+// |term| < 1e-22 |sum| for a real or imaginary term of modulus |term|,
+// decided as by the complex moduli. Each modulus costs more than a step of the
+// series, so the squared moduli (exact to about 1e-18) decide wherever |term|²
+// lies more than 1e-4 away from 1e-44 |sum|², where the moduli (exact to about
+// 1e-19) answer the same; only nearer do they decide.
+bool Negligible(long double term, std::complex<long double> sum)
 {
-    const long double termSquared = term.real() * term.real() + term.imag() * term.imag();
     const long double sumSquared = sum.real() * sum.real() + sum.imag() * sum.imag();
-    if (termSquared > 1.0001e-44L * sumSquared) return false;
-    if (termSquared < 0.9999e-44L * sumSquared) return true;
-    return std::abs(term) < 1e-22L * std::abs(sum);
-}
-
-// t·(0 + jw) as the complex product computes it for finite factors,
-// (a·c − b·d, a·d + b·c), the zero real part included, so that every sign of
-// zero comes out the same.
-std::complex<long double> TimesImaginary(std::complex<long double> t, long double w)
-{
-    return {t.real() * 0.0L - t.imag() * w, t.real() * w + t.imag() * 0.0L};
+    if (term * term > 1.0001e-44L * sumSquared) return false;
+    if (term * term < 0.9999e-44L * sumSquared) return true;
+    return std::abs(std::complex<long double>(term, 0)) < 1e-22L * std::abs(sum);
 }
 
 // J0(z)/J1(z) for z = x(1 − j) by the power series (x below about 20, where the
-// cancellation costs at most four of the extended format's digits). The
-// ratio of successive terms is q / k² with q = −z²/4 = (+0, x²/2) exactly, so
-// the steps divide only its imaginary part: q / k² is (+0 / k², …) = (+0, …).
+// cancellation costs at most four of the extended format's digits), as complex
+// arithmetic sums it, to the last bit. The ratio of successive terms is q/k²,
+// q = −z²/4 = (+0, x²/2) exactly, so the terms are alternately real and
+// imaginary, t_k = j^k·|t_k|; their other part is a zero, which leaves every
+// part of a sum as it is (none is ever −0). So only the nonzero parts are
+// carried: the complex product t·(+0, w) gives them as ±(|t|·w).
 std::complex<long double> BesselRatioBySeries(long double x)
 {
     const std::complex<long double> z(x, -x);
     const long double q = (-z * z / 4.0L).imag();
     const long double modulus = std::abs(z);
-    std::complex<long double> j0 = 1, j1 = 1, t0 = 1, t1 = 1;
+    std::complex<long double> j0 = 1, j1 = 1;
+    long double t0 = 1, t1 = 1;  // the nonzero parts of the terms, signs included
     for (int k = 1; k < 400; ++k) {
-        t0 = TimesImaginary(t0, q / static_cast<long double>(k * k));
-        t1 = TimesImaginary(t1, q / static_cast<long double>(k * (k + 1)));
-        j0 += t0;
-        j1 += t1;
+        const long double w0 = q / static_cast<long double>(k * k);
+        const long double w1 = q / static_cast<long double>(k * (k + 1));
+        if (k % 2 == 1) {  // from real to imaginary: (t, ±0)·(+0, w) = (±0, t·w)
+            t0 *= w0;
+            t1 *= w1;
+            j0.imag(j0.imag() + t0);
+            j1.imag(j1.imag() + t1);
+        } else {  // from imaginary to real: (±0, t)·(+0, w) = (−t·w, ±0)
+            t0 = -(t0 * w0);
+            t1 = -(t1 * w1);
+            j0.real(j0.real() + t0);
+            j1.real(j1.real() + t1);
+        }
         if (k > modulus && Negligible(t0, j0) && Negligible(t1, j1)) break;
     }
     return j0 / (z / 2.0L * j1);

@@ -9,6 +9,9 @@ interleaved at random:
   one turns search             / the plain implementation
   FloatToStr, StrToFloat       / their first implementation (tests/core/ConversionReference)
   a 100,000-row table          / the bare model's 100,000 calculations
+  one winding analysed         / the same formulas written plainly (PlainWinding.h)
+  one winding designed         / the same, the plain design's trials by inductance alone
+                                 and, as a spreadsheet's goal seek, by its whole row
 
 Each benchmark's figure is the median CPU time of its repetitions.
 """
@@ -24,6 +27,9 @@ PAIRS = [
     ("BM_StrToFloat", "BM_ReferenceStrToFloat"),
     ("BM_CalcTableOfTurns", "BM_WindowModel100000Turns"),
     ("BM_CalcTableOfFormers", "BM_WindowModel100000Turns"),
+    ("BM_Winding_Analyse", "BM_PlainWinding_Analyse"),
+    ("BM_Winding_Design", "BM_PlainWinding_Design"),
+    ("BM_Winding_Design", "BM_PlainWinding_DesignWholeRow"),
 ]
 
 

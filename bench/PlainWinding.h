@@ -46,6 +46,7 @@ struct Result {
     double skinDepth, skinEffectRatio, psi, acResistance, q, qSkinOnly, medhurstFactor, qMedhurst;
     double capacitance, capacitanceMedhurst, velocityFactor, resonanceFree, resonanceGrounded,
         apparentInductance;
+    double impedance, impedancePhase, effectiveQ;
 };
 
 // Nagaoka's coefficient from K(k) and E(k) by the arithmetic-geometric mean
@@ -309,6 +310,16 @@ inline Result Analyse(const Coil& coil)
     r.resonanceGrounded = 1 / (2 * kPi * std::sqrt(r.inductance * r.capacitanceMedhurst));
     const double ratio = coil.frequency / r.resonanceFree;
     r.apparentInductance = r.inductance / (1 - ratio * ratio);
+
+    // The lumped circuit: R + jωL in parallel with the C0 that resonates with
+    // L at the self-resonance.
+    const double omega = 2 * kPi * coil.frequency;
+    const double c0 = 1 / (4 * kPi * kPi * r.resonanceFree * r.resonanceFree * r.inductance);
+    const std::complex<double> series(r.acResistance, omega * r.inductance);
+    const std::complex<double> z = series / (1.0 + std::complex<double>(0, omega * c0) * series);
+    r.impedance = std::abs(z);
+    r.impedancePhase = std::arg(z);
+    r.effectiveQ = z.imag() / z.real();
     return r;
 }
 

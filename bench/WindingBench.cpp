@@ -64,6 +64,9 @@ bool Agrees(const winding::WindingResult& model, const plainwinding::Result& pla
         {model.selfResonanceFree, plain.resonanceFree},
         {model.selfResonanceGrounded, plain.resonanceGrounded},
         {model.apparentInductance, plain.apparentInductance},
+        {model.impedance, plain.impedance},
+        {model.impedancePhase, plain.impedancePhase},
+        {model.effectiveQualityFactor, plain.effectiveQ},
     };
     for (const auto& [expected, actual] : figures)
         if (!(std::abs(actual - expected) <= kAgreement * std::abs(expected))) return false;

@@ -92,6 +92,36 @@ TEST(WindingSearch, ListsOnlyDesignsThatMeetEveryConstraintInOrderOfQ)
     for (std::size_t i = 0; i < alone.best.size(); ++i) EXPECT_EQ(alone.best[i].candidate, outcome.best[i].candidate);
 }
 
+TEST(WindingSearch, EachDesignIsTheDesignOfItsCandidateAlone)
+{
+    // The search takes each wire's copper figures once; its designs must be
+    // those a design of the candidate alone gives, to the last bit.
+    SearchConstraints c = TenMicrohenries(10, 4, 0.25);
+    c.temperature = 60;
+    c.top = 1000;
+    const SearchOutcome outcome = SearchWindings(c);
+    ASSERT_EQ(outcome.best.size(), outcome.accepted);
+    ASSERT_GT(outcome.best.size(), 50u);
+    for (const SearchDesign& design : outcome.best) {
+        WindingInput input;
+        input.formerDiameter = design.formerDiameter;
+        input.wire = design.wireUsed;
+        input.pitch = design.pitchRatio * design.wireUsed.overallDiameter;
+        input.temperature = c.temperature;
+        input.frequency = c.frequency;
+        const WindingDesign alone = DesignWinding(c.inductance, input);
+        SCOPED_TRACE(design.candidate);
+        EXPECT_EQ(alone.exactTurns, design.exactTurns);
+        EXPECT_EQ(alone.nearest.turns, design.coil.turns);
+        EXPECT_EQ(alone.nearest.inductance, design.coil.inductance);
+        EXPECT_EQ(alone.nearest.skinEffectRatio, design.coil.skinEffectRatio);
+        EXPECT_EQ(alone.nearest.acResistance, design.coil.acResistance);
+        EXPECT_EQ(alone.nearest.qualityFactor, design.coil.qualityFactor);
+        EXPECT_EQ(alone.nearest.selfResonance, design.coil.selfResonance);
+        EXPECT_EQ(alone.nearest.impedance, design.coil.impedance);
+    }
+}
+
 TEST(WindingSearch, SaysWhichConstraintRuledTheCandidatesOut)
 {
     const struct {

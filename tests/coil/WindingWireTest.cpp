@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <functional>
 #include <utility>
 #include <optional>
@@ -218,6 +219,38 @@ TEST(SkinEffect, RatioAgreesWithBesselFunctionsOfComplexArgument)
         SCOPED_TRACE(reference.radiusOverDepth);
         EXPECT_NEAR(SkinEffectRatio(reference.radiusOverDepth * 1e-4, 1e-4), reference.ratio, 4e-15 * reference.ratio);
     }
+}
+
+// The power series of J0 and J1 summed the plain way, in complex extended
+// arithmetic, until both terms are below 1e-22 of their sums by the moduli.
+double SkinEffectRatioByComplexSeries(double radiusOverDepth)
+{
+    const long double x = radiusOverDepth;
+    const std::complex<long double> z(x, -x);
+    const std::complex<long double> q = -z * z / 4.0L;
+    std::complex<long double> j0 = 1, j1 = 1, t0 = 1, t1 = 1;
+    for (int k = 1; k < 400; ++k) {
+        t0 *= q / static_cast<long double>(k * k);
+        t1 *= q / static_cast<long double>(k * (k + 1));
+        j0 += t0;
+        j1 += t1;
+        if (k > std::abs(z) && std::abs(t0) < 1e-22L * std::abs(j0) && std::abs(t1) < 1e-22L * std::abs(j1))
+            break;
+    }
+    return static_cast<double>((z / 2.0L * (j0 / (z / 2.0L * j1))).real());
+}
+
+TEST(SkinEffect, SeriesGivesTheDoubleOfThePlainComplexSum)
+{
+    // The model's series carries only the nonzero part of each term and stops
+    // by squared moduli; it must round to the same double, below r/δ = 20
+    // where the series is used.
+    for (int i = 1; i < 20000; ++i) {
+        const double x = i * 1e-3 + 1e-4 * std::sin(i);
+        ASSERT_EQ(SkinEffectRatio(x, 1), SkinEffectRatioByComplexSeries(x)) << x;
+    }
+    for (const double x : {1e-300, 1e-100, 1e-8, 1e-3, 19.999999999999996})
+        EXPECT_EQ(SkinEffectRatio(x, 1), SkinEffectRatioByComplexSeries(x)) << x;
 }
 
 TEST(SkinEffect, TendsToItsLowAndHighFrequencyLimits)

@@ -162,7 +162,12 @@ void WriteCommandUsage(const Command& command, std::ostream& out)
     for (const UnitOption& unit : command.units)
         out << " [--" << UnitOptionName(unit) << ' ' << UnitChoices(unit.kind) << ']';
     if (command.exact) out << " [--exact]";
-    out << " [--format csv|tsv|json] [--input FILE]\n";
+    out << " [--format csv|tsv|json] [--input FILE]";
+    // A design file stands for the values and their units.
+    if (command.designFile)
+        out << " [--save FILE]\n       spirelo-calc " << command.name
+            << " --design FILE [--save FILE] [--format csv|tsv|json]";
+    out << '\n';
 }
 
 void WriteCommandHelp(const Command& command, std::ostream& out)
@@ -187,6 +192,14 @@ void WriteCommandHelp(const Command& command, std::ostream& out)
     WriteOption(out, "--input FILE",
                 "one calculation per line of a CSV file (- for standard input) whose header names "
                 "options without --, e.g. diameter,length,turns");
+    if (command.designFile) {
+        WriteOption(out, "--design FILE",
+                    "take the values and units from a design file (.spirelo-coil, as the winding window saves "
+                    "it); no value or unit option, nor --input, beside it");
+        WriteOption(out, "--save FILE",
+                    "after one calculation that succeeds, write its design to FILE (.spirelo-coil), which the "
+                    "winding window opens; not with a range, a list or --input");
+    }
     WriteOption(out, "--lang LANGUAGE", "the language of the calculations' messages, ja or en");
     WriteOption(out, "--help, -h", "show this text");
     out << "\nNumbers take a full stop as the decimal separator in every locale. A value\n"

@@ -84,6 +84,7 @@ Command WindingCommand()
             "self_resonance_grounded_MHz. warnings is a list in JSON and one cell joined\n"
             "with \"; \" in CSV and TSV. One calculation prints the header and its one row\n"
             "(CSV unless --format).\n",
+        .designFile = true,
     };
     return command;
 }

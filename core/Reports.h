@@ -135,4 +135,9 @@ std::string InputAlsoGiven(std::string_view file, std::string_view option);
 std::string InputCellCount(std::string_view file, std::size_t line, std::size_t cells, std::size_t header);
 inline constexpr std::string_view InputNoHeader = "the input has no header line";
 
+// --design and --save.
+std::string CannotWrite(std::string_view file, std::string_view reason);
+std::string DesignHoldsIt(std::string_view option);
+inline constexpr std::string_view SaveOneDesign = "--save keeps the design of one calculation: not with a range or a list";
+
 }  // namespace reports::commandline

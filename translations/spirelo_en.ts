@@ -610,12 +610,12 @@
         <translation>How the coil is mounted</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>[計算] を押すと、ここに結果が出ます。入力を変えると結果は消えます。</source>
         <translation>Press [Calculate] for the result here. A changed input clears it.</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+135"/>
         <source>※ %1</source>
         <translation>• %1</translation>
     </message>
@@ -907,6 +907,130 @@
         <location line="+2"/>
         <source>この巻数で目標のインダクタンスにするには、ピッチをコイルの径より大きくしなければなりません。巻数を減らしてください。</source>
         <translation>With these turns the wanted inductance needs a pitch larger than the coil&apos;s diameter. Reduce the turns.</translation>
+    </message>
+</context>
+<context>
+    <name>WindingDesignCommands</name>
+    <message>
+        <location filename="../forms/WindingDesignCommands.cpp" line="+36"/>
+        <source>コイルの設計 (*.spirelo-coil)</source>
+        <translation>Coil designs (*.spirelo-coil)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>すべてのファイル (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>開く(&amp;O)...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>名前を付けて保存(&amp;A)...</source>
+        <translation>Save &amp;as...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>最近の設計(&amp;R)</source>
+        <translation>&amp;Recent designs</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>印刷(&amp;P)...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PDF に書き出す(&amp;E)...</source>
+        <translation>&amp;Export as PDF...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>設計ファイル(&amp;S)</source>
+        <translation>De&amp;sign file</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>設計ファイル</source>
+        <translation>Design file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>設計を開く、保存する、印刷する、PDF に書き出す</source>
+        <translation>Open, save, print or export the design as PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>コピー(&amp;Y)</source>
+        <translation>Cop&amp;y</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>入力、計算結果、注意、手法と出典を文字としてコピーする</source>
+        <translation>Copy the inputs, results, warnings and methods with their sources as text</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>(なし)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>設計ファイル %1 を開けません。
+%2</source>
+        <translation>The design file %1 cannot be opened.
+%2</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>設計ファイル %1 に書き込めません。
+%2</source>
+        <translation>The design file %1 cannot be written.
+%2</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>PDF %1 に書き込めません。
+%2</source>
+        <translation>The PDF %1 cannot be written.
+%2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>設計を開く</source>
+        <translation>Open a Design</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>設計を名前を付けて保存</source>
+        <translation>Save the Design As</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>設計シートを印刷</source>
+        <translation>Print the Design Sheet</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>設計シートを PDF に書き出す</source>
+        <translation>Export the Design Sheet as PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -1219,7 +1343,7 @@
     <message>
         <location line="+1"/>
         <source>国際標準軟銅の抵抗率と温度係数</source>
-        <translation>resistivity and temperature coefficient of the International Annealed Copper Standard</translation>
+        <translation>Resistivity and temperature coefficient of the International Annealed Copper Standard</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1229,7 +1353,7 @@
     <message>
         <location line="+1"/>
         <source>丸線の厳密解 (ベッセル関数)</source>
-        <translation>exact solution for a round wire (Bessel functions)</translation>
+        <translation>Exact solution for a round wire (Bessel functions)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1259,7 +1383,7 @@
     <message>
         <location line="+1"/>
         <source>Medhurst の表による集中定数の見積もり</source>
-        <translation>lumped estimate from Medhurst&apos;s table</translation>
+        <translation>Lumped estimate from Medhurst&apos;s table</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1269,7 +1393,7 @@
     <message>
         <location line="+1"/>
         <source>丸線のインダクタンスで解く (巻き数は割線法、ピッチは二分法)</source>
-        <translation>solved with the round-wire inductance (turns by a secant method, pitch by bisection)</translation>
+        <translation>Solved with the round-wire inductance (turns by a secant method, pitch by bisection)</translation>
     </message>
     <message>
         <location line="+12"/>

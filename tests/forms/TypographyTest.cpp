@@ -309,6 +309,18 @@ TEST_F(Typography, TheWindingWindowFitsItsContents)
         EXPECT_EQ(group->width(), WindingForm->findChild<QGroupBox*>("FormerGroup")->width());
 }
 
+// The winding window, its design file's buttons included, on a 1366 × 768
+// screen at 96 dpi: 740 pixels below a panel, a title bar of up to 32.
+TEST_F(Typography, TheWindingWindowFitsASmallScreen)
+{
+    Open(WindingForm);
+    EXPECT_LE(WindingForm->frameGeometry().width(), 1366);
+    EXPECT_LE(WindingForm->frameGeometry().height() + 32, 740);
+    const QWidget* buttons = WindingForm->findChild<QWidget*>(QStringLiteral("DesignFileButtons"));
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_TRUE(buttons->isVisible());
+}
+
 // On every tab of every window, in the language under test: each caption and
 // button shows its whole text, and no two controls cover each other.
 TEST_F(Typography, NoCaptionIsCutAndNoControlsOverlap)

@@ -13,6 +13,7 @@
 #include "ListPurpose.h"
 #include "SecondaryWindow.h"
 #include "Typography.h"
+#include "WindingDesignCommands.h"
 #include "WindingSheet.h"
 #include "ui_WindingFrm.h"
 
@@ -147,7 +148,13 @@ void TWindingForm::RadioButtonsClick()
     ui->Pitch_Edit->setEnabled(!pitchDesign);
 }
 
-TWindingForm::~TWindingForm() = default;
+// The design commands read the page when the window hides, which a visible
+// window does once more as it is destroyed: they keep the inputs and go first.
+TWindingForm::~TWindingForm()
+{
+    designCommands_->KeepInputs();
+    delete designCommands_;
+}
 
 sheet::Fields TWindingForm::DesignFields() const
 {

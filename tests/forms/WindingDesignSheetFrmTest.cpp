@@ -106,6 +106,18 @@ TEST_F(WindingDesignFiles, TheLastInputsComeBackInANewWindow)
     EXPECT_EQ(next.winding->windowTitle(), QStringLiteral("巻線設計"));
 }
 
+// A window destroyed while it is open keeps its inputs too.
+TEST_F(WindingDesignFiles, AWindowDestroyedOpenKeepsItsInputs)
+{
+    Enter(WindingForm, typed[1]);
+    const auto page = Page(WindingForm);
+    delete WindingForm;
+    WindingForm = nullptr;
+    ASSERT_TRUE(QFileInfo::exists(SettingsFile()));
+    NewProgram next;
+    EXPECT_EQ(Page(next.winding), page);
+}
+
 TEST_F(WindingDesignFiles, TheOtherWindowsWriteNoSettings)
 {
     Type(QStringLiteral("Diamiter_0_Edit"), QStringLiteral("20"));

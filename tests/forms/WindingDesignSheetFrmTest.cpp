@@ -3,6 +3,8 @@
 // in the settings file.
 #include <set>
 
+#include <QTimer>
+
 #include "WindingDesignTesting.h"
 
 namespace mainfrm_test {
@@ -182,8 +184,30 @@ TEST_F(WindingDesignFiles, TheCommandsHaveTheirKeysAndNames)
         EXPECT_FALSE(
             In<QPushButton>(WindingForm, QLatin1String(button))->accessibleDescription().isEmpty());
     }
-    EXPECT_EQ(In<QPushButton>(WindingForm, QStringLiteral("DesignFile_Button"))->menu(),
-              WindingForm->findChild<QMenu*>(QStringLiteral("DesignFile_Menu")));
+    auto* menu = WindingForm->findChild<QMenu*>(QStringLiteral("DesignFile_Menu"));
+    EXPECT_EQ(In<QPushButton>(WindingForm, QStringLiteral("DesignFile_Button"))->menu(), menu);
+
+    // Alt+S opens the menu where the focus is in a field, Alt+Y copies.
+    Activate();
+    In<QLineEdit>(WindingForm, QStringLiteral("Former_Edit"))->setFocus();
+    // The menu runs its own loop: a probe closes it once it is open.
+    QWidget* opened = nullptr;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            opened = popup;
+            popup->close();
+        }
+    });
+    probe.start(10);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_S, Qt::AltModifier);
+    probe.stop();
+    EXPECT_EQ(opened, menu);
+    Enter(WindingForm, typed[0]);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Y, Qt::AltModifier);
+    EXPECT_TRUE(
+        QGuiApplication::clipboard()->text().startsWith(QStringLiteral("巻線設計\n\n[入力]\n")));
 }
 
 }  // namespace

@@ -127,7 +127,9 @@ void WriteProgramHelp(std::ostream& out)
            "whatever the locale. A value may be FROM:TO:STEP or a list separated by '"
         << char(ListSeparator)
         << "';\nthe command then prints a table (--format csv|tsv|json). --input FILE reads\n"
-           "one calculation per line of a CSV file whose header names the options.\n\n"
+           "one calculation per line of a CSV file whose header names the options.\n"
+           "winding --save FILE and --design FILE write and read the winding window's\n"
+           "design files (.spirelo-coil).\n\n"
            "The messages of the calculations (as the windows word them) are in the\n"
            "user's language where Spirelo has it: LANGUAGE, LC_ALL, LC_MESSAGES and LANG\n"
            "choose, Japanese otherwise; --lang ja|en before or after the command\n"

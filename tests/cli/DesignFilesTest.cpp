@@ -212,6 +212,9 @@ TEST(DesignFileHelp, NamesBothOptionsForTheWindingAlone)
         help.out.find("  --save FILE               after one calculation that succeeds, write its"),
         std::string::npos);
     EXPECT_EQ(Calc({"turns", "--help"}).out.find("--design"), std::string::npos);
+    EXPECT_NE(Calc({"--help"}).out.find("winding --save FILE and --design FILE write and read the winding window's\n"
+                                        "design files (.spirelo-coil).\n"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ struct SyntaxError {
 Value Parse(std::string_view text);
 
 // A number as JSON: the shortest text that reads back as the same double
-// (at most 17 significant digits); null for NaN and the infinities.
+// (at most 17 significant digits), plain from 1e-4 to below 1e16 and in the
+// exponent form beyond; null for NaN and the infinities.
 std::string Number(double value);
 // A string as JSON: quotes, backslashes and control characters escaped.
 std::string Quoted(std::string_view utf8);

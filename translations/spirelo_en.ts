@@ -535,7 +535,7 @@
         <translation>Warnings</translation>
     </message>
     <message>
-        <location filename="../forms/WindingFrm.cpp" line="+27"/>
+        <location filename="../forms/WindingFrm.cpp" line="+28"/>
         <source>なし (裸線)</source>
         <translation>None (bare wire)</translation>
     </message>
@@ -615,7 +615,7 @@
         <translation>Press [Calculate] for the result here. A changed input clears it.</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+141"/>
         <source>※ %1</source>
         <translation>• %1</translation>
     </message>

@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 
 #include "Escape.h"
+#include "LetterCase.h"
+#include "Messages.h"
 #include "Reports.h"
 #include "UnitNames.h"
 
@@ -107,9 +109,9 @@ std::variant<Request, UsageProblem> Understand(CommandOptions& options, const CL
     }
     if (!options.format.empty()) {
         const std::string& format = options.format.front();
-        if (format == "csv") request.format = TableFormat::Csv;
-        else if (format == "tsv") request.format = TableFormat::Tsv;
-        else if (format == "json") request.format = TableFormat::Json;
+        if (SameIgnoringCase(format, "csv")) request.format = TableFormat::Csv;
+        else if (SameIgnoringCase(format, "tsv")) request.format = TableFormat::Tsv;
+        else if (SameIgnoringCase(format, "json")) request.format = TableFormat::Json;
         else return problem(std::string(text::FormatChoice));
     }
     if (!options.input.empty()) request.input = options.input.front();
@@ -209,13 +211,15 @@ std::variant<Request, UsageProblem> ParseCommandLine(const std::vector<std::stri
         for (const CommandOptions& options : commands)
             if (options.app->parsed()) chosen = &options;
         const Command* command = chosen ? chosen->command : nullptr;
-        // An option at the end without its value is the one error CLI11
-        // raises for these options; its own text names the option first.
-        const std::string what = error.what();
-        const std::size_t colon = what.find(':');
-        if (what.rfind("--", 0) == 0 && colon != what.npos && what.find("missing") != what.npos)
-            return UsageProblem{command, text::NeedsValue(what.substr(2, colon - 2))};
-        return UsageProblem{command, what};
+        // An option at the end without its value is the one mismatch CLI11
+        // raises for these options (each takes exactly one value); the
+        // option is the last argument that names one.
+        if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
+            for (auto argument = arguments.rbegin(); argument != arguments.rend(); ++argument)
+                if (argument->rfind("--", 0) == 0)
+                    return UsageProblem{command, text::NeedsValue(argument->substr(2, argument->find('=') - 2))};
+        }
+        return UsageProblem{command, error.what()};
     }
 
     if (version) {

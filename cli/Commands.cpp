@@ -1,5 +1,8 @@
 #include "Commands.h"
 
+#include "KaBisection.h"
+#include "KaInverseCalculators.h"
+
 #include <exception>
 
 #include "Reports.h"
@@ -147,6 +150,18 @@ Outcome Calculate(const Command& command, const Inputs& inputs)
         if (command.calculateFields) return {true, {}, {}, command.calculateFields(inputs)};
         return {true, command.calculate(inputs)};
     } catch (...) {
-        return {false, reports::Of(command.catching, std::current_exception()).text, inputs.FailedField()};
+        const std::exception_ptr error = std::current_exception();
+        Outcome failed{false, reports::Of(command.catching, error).text, inputs.FailedField()};
+        try {
+            std::rethrow_exception(error);
+        } catch (const EKaNoCoilInRange&) {
+            failed.failure = Outcome::Failure::NoCoilInRange;
+        } catch (const EKaBisectionSameSign&) {
+            failed.failure = Outcome::Failure::NoCoilInRange;
+        } catch (const EKaBisectionTrialLimit&) {
+            failed.failure = Outcome::Failure::SearchDidNotConverge;
+        } catch (...) {
+        }
+        return failed;
     }
 }

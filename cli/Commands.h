@@ -26,14 +26,16 @@ enum class Reading {
     RealTurns,        // the main window's turns (a real number)
     WholeTurns,       // the tool windows' given turns (a whole number)
     WithUnit,         // a value with a unit list
+    Length,           // a length in the entry of a length list (mm, in, mil): a dimension
     Text,             // read by the calculation alone (a gauge name, a grade, an empty default)
 };
 
 struct ValueOption {
     std::string_view name;        // the option without "--"
     Reading reading;
-    std::string_view unitOption;  // for Reading::WithUnit: the option naming its unit;
-                                  // for Reading::Text: the unit its column names ("mm"), if any
+    std::string_view unitOption;  // for Reading::WithUnit and Length: the option naming its unit;
+                                  // for Reading::Text: that option or the unit its column
+                                  // names ("mm"), if any
     bool optional = false;        // may be left out (the calculation has a default)
     std::string_view meaning = {}; // the help's text, where the reading does not tell it
 };
@@ -90,9 +92,11 @@ struct Command {
     std::vector<std::pair<std::string_view, std::string_view>> exclusive = {};
     std::vector<std::pair<std::string_view, std::string_view>> oneOrBoth = {};
     // A result of several columns (the winding) instead of one: the columns
-    // for the options given, and every field one calculation gives, by name
-    // (the columns pick theirs). calculate is then unused.
-    std::vector<std::string> (*resultColumns)(const std::vector<std::string_view>& given) = nullptr;
+    // for the options given and the units chosen, and every field one
+    // calculation gives, by name (the columns pick theirs). calculate is then
+    // unused.
+    std::vector<std::string> (*resultColumns)(const std::vector<std::string_view>& given, const Inputs& units) =
+        nullptr;
     std::vector<NamedField> (*calculateFields)(const Inputs&) = nullptr;
     // What the help says of those columns, after their list.
     std::string_view resultNotes = {};
@@ -109,11 +113,16 @@ const Command* FindCommand(std::string_view name);
 
 // The result text, or the message that the window would show.
 struct Outcome {
+    // What a failed search for a coil means for the user, told by the
+    // error's type; the message of the window stays as it is.
+    enum class Failure { Other, NoCoilInRange, SearchDidNotConverge };
+
     bool ok;
     std::u16string text;
     // The option whose reading failed; empty on success and when the
     // calculation failed after reading every option.
     std::string_view field = {};
     std::vector<NamedField> fields = {};  // a result of several columns
+    Failure failure = Failure::Other;
 };
 Outcome Calculate(const Command& command, const Inputs& inputs);

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "Escape.h"
-#include "Reports.h"
+#include "Messages.h"
 #include "Rows.h"
 #include "Table.h"
 #include "Utf8.h"

@@ -21,6 +21,7 @@ std::string_view ValuePlaceholder(Reading reading)
     case Reading::RealTurns:
     case Reading::WholeTurns: return "N";
     case Reading::WithUnit: return "V";
+    case Reading::Length: return "LENGTH";
     case Reading::Text: return "VALUE";
     }
     return {};
@@ -50,6 +51,7 @@ std::string ValueMeaning(const Command& command, const ValueOption& value)
     case Reading::WholeTurns:
         return "number of turns, a whole number" + std::string(command.turnsOrPitch ? "; instead of --pitch" : "");
     case Reading::WithUnit:
+    case Reading::Length:
     case Reading::Text: break;
     }
     // The tool commands look for a coil of the inductance given; the LC
@@ -61,6 +63,10 @@ std::string ValueMeaning(const Command& command, const ValueOption& value)
 
 std::string UnitMeaning(const Command& command, const UnitOption& unit)
 {
+    if (unit.kind == UnitKind::Length)
+        return "unit of the lengths given and shown: " + std::string(UnitChoices(unit.kind)) +
+               " for millimetres, inches (25.4 mm) or mils (0.001 in) (default " +
+               std::string(UnitSpelling(unit.kind, -1)) + ")";
     std::string what = unit.kind == UnitKind::Inductance    ? "inductance"
                        : unit.kind == UnitKind::Capacitance ? "capacitance"
                                                             : "frequency";
@@ -124,7 +130,8 @@ void WriteProgramHelp(std::ostream& out)
         out << "  " << name << command.summary << '\n';
     }
     out << "\nNumbers are read and written with a full stop as the decimal separator,\n"
-           "whatever the locale. A value may be FROM:TO:STEP or a list separated by '"
+           "whatever the locale. A value may be FROM:TO:STEP, FROM:TO:xN (N values evenly\n"
+           "spaced on a logarithmic scale, FROM and TO included) or a list separated by '"
         << char(ListSeparator)
         << "';\nthe command then prints a table (--format csv|tsv|json). --input FILE reads\n"
            "one calculation per line of a CSV file whose header names the options.\n"
@@ -193,7 +200,9 @@ void WriteCommandHelp(const Command& command, std::ostream& out)
     WriteOption(out, "--format FORMAT", "print a table as csv, tsv or json (default csv), also for one calculation");
     WriteOption(out, "--input FILE",
                 "one calculation per line of a CSV file (- for standard input) whose header names "
-                "options without --, e.g. diameter,length,turns");
+                "options without --, e.g. diameter,length,turns, in any letter case; a table the "
+                "command wrote reads back, a unit in a column's name (inductance_nH) chooses the "
+                "option's unit and the result's columns are made anew");
     if (command.designFile) {
         WriteOption(out, "--design FILE",
                     "take the values and units from a design file (.spirelo-coil, as the winding window saves "
@@ -205,12 +214,13 @@ void WriteCommandHelp(const Command& command, std::ostream& out)
     WriteOption(out, "--lang LANGUAGE", "the language of the calculations' messages, ja or en");
     WriteOption(out, "--help, -h", "show this text");
     out << "\nNumbers take a full stop as the decimal separator in every locale. A value\n"
-           "may be FROM:TO:STEP (inclusive) or a list separated by '"
+           "may be FROM:TO:STEP (inclusive), FROM:TO:xN (N values from FROM to TO evenly\n"
+           "spaced on a logarithmic scale, both above 0) or a list separated by '"
         << char(ListSeparator) << "' for a table.\n";
     if (command.resultColumns) {
         out << "\nThe result is a row of several columns: the given options (given_...),\nthen\n";
         std::string line;
-        const std::vector<std::string> columns = command.resultColumns({"frequency", "inductance"});
+        const std::vector<std::string> columns = command.resultColumns({"frequency", "inductance"}, Inputs{});
         for (std::size_t i = 0; i < columns.size(); ++i) {
             const std::string word = columns[i] + (i + 1 < columns.size() ? "," : ".");
             if (line.size() + 1 + word.size() > 79) {

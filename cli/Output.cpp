@@ -45,6 +45,8 @@ FileOutputBuffer::int_type FileOutputBuffer::overflow(int_type c)
 
 std::streamsize FileOutputBuffer::xsputn(const char* text, std::streamsize count)
 {
+    // An empty view may have no data at all, which memcpy must not be given.
+    if (count <= 0) return 0;
     if (count <= epptr() - pptr()) {
         std::memcpy(pptr(), text, static_cast<std::size_t>(count));
         pbump(static_cast<int>(count));

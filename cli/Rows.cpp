@@ -1,16 +1,14 @@
 #include "Rows.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iostream>
 #include <optional>
 
 #include "Escape.h"
 #include "Exceptions.h"
 #include "Help.h"
-#include "InputFile.h"
+#include "Columns.h"
+#include "InputTable.h"
 #include "KaBase.h"
+#include "Messages.h"
 #include "Reports.h"
 #include "TextConversion.h"
 #include "UnitNames.h"
@@ -22,7 +20,9 @@ int ReportUsage(const UsageProblem& problem, std::ostream& err)
 {
     err << "spirelo-calc: ";
     if (problem.command) err << problem.command->name << ": ";
-    err << problem.problem << '\n';
+    // The problem may quote what was typed; it is escaped once more as a
+    // whole, which leaves the escapes already in it as they are.
+    err << EscapeControls(problem.problem) << '\n';
     if (problem.command)
         WriteCommandUsage(*problem.command, err);
     else
@@ -67,6 +67,7 @@ Check CheckValue(const Command& command, const ValueOption& option, std::u16stri
         case Reading::Diameter: read = fieldtext::DiameterAsRadius(value); break;
         case Reading::RealTurns: read = fieldtext::Real(value).ToDouble(); break;
         case Reading::WholeTurns: read = fieldtext::WholeNumber(value); break;
+        case Reading::Length: read = fieldtext::Length(value, units.Unit(option.unitOption)); break;
         case Reading::WithUnit:
         case Reading::Text:
         default:
@@ -82,14 +83,14 @@ Check CheckValue(const Command& command, const ValueOption& option, std::u16stri
 
 // A window's message as the command line shows it: the bisection's own texts
 // become what they mean for the user.
-std::string CommandLineMessage(const std::u16string& windowText)
+std::string CommandLineMessage(const Outcome& outcome)
 {
-    std::string message = ToUtf8(windowText);
-    if (message == reports::NoCoilInSearchRange()) return std::string(text::NoCoilInSearchRange);
-    if (message.starts_with(text::BisectionMessageStart))
-        return std::string(message.ends_with(text::BisectionSameSignEnd) ? text::NoCoilInSearchRange
-                                                                         : text::SearchDidNotConverge);
-    return message;
+    switch (outcome.failure) {
+    case Outcome::Failure::NoCoilInRange: return std::string(text::NoCoilInSearchRange);
+    case Outcome::Failure::SearchDidNotConverge: return std::string(text::SearchDidNotConverge);
+    case Outcome::Failure::Other: break;
+    }
+    return ToUtf8(outcome.text);
 }
 
 // One value option of the run: where its texts come from, and what the
@@ -170,9 +171,9 @@ public:
         if (!outcome.ok) {
             // The winding's sheet tells the field at fault itself, whether in
             // reading or in the model's refusal.
-            if (command_.calculateFields) return {false, CommandLineMessage(outcome.text), outcome.field};
+            if (command_.calculateFields) return {false, CommandLineMessage(outcome), outcome.field};
             const Slot* atFault = OptionAtFault(slots);
-            return {false, CommandLineMessage(outcome.text), atFault ? atFault->option->name : std::string_view()};
+            return {false, CommandLineMessage(outcome), atFault ? atFault->option->name : std::string_view()};
         }
         for (const Slot& slot : slots)
             if (slot.check == Check::Zero && IsDimension(slot.option->reading))
@@ -190,41 +191,12 @@ private:
     Inputs inputs_;
 };
 
-std::string HeaderName(std::string_view name, std::string_view unit)
-{
-    return unit.empty() ? std::string(name) : std::string(name) + '_' + std::string(unit);
-}
-
-std::string OptionColumn(const Command& command, const ValueOption& value, const Inputs& units)
-{
-    switch (value.reading) {
-    case Reading::Text: return HeaderName(value.name, value.unitOption);
-    case Reading::Millimetres:
-    case Reading::Diameter: return HeaderName(value.name, "mm");
-    case Reading::RealTurns:
-    case Reading::WholeTurns: return std::string(value.name);
-    case Reading::WithUnit: break;
-    }
-    for (const UnitOption& unit : command.units)
-        if (unit.name == value.unitOption)
-            return HeaderName(value.name, UnitSpelling(unit.kind, units.Unit(unit.name)));
-    return std::string(value.name);
-}
-
-// A result of several columns names the coil's own quantities; the options
-// given are told apart from them.
-std::string ValueColumn(const Command& command, const ValueOption& value, const Inputs& units)
-{
-    const std::string column = OptionColumn(command, value, units);
-    return command.resultColumns ? "given_" + column : column;
-}
-
 // The columns of a result of several columns for the options of a run.
-std::vector<std::string> ResultColumns(const Command& command, const std::vector<Slot>& slots)
+std::vector<std::string> ResultColumns(const Command& command, const std::vector<Slot>& slots, const Inputs& units)
 {
     std::vector<std::string_view> given;
     for (const Slot& slot : slots) given.push_back(slot.option->name);
-    return command.resultColumns(given);
+    return command.resultColumns(given, units);
 }
 
 // A row's fields in the order of the columns; empty (null) where it has none.
@@ -240,16 +212,6 @@ std::vector<TableCell> ResultCells(const std::vector<std::string>& columns, cons
     return cells;
 }
 
-std::string ResultColumnName(const Command& command, const Inputs& units)
-{
-    const ResultColumn& result = command.result;
-    if (result.unitOption.empty()) return HeaderName(result.name, result.fixedUnit);
-    for (const UnitOption& unit : command.units)
-        if (unit.name == result.unitOption)
-            return HeaderName(result.name, UnitSpelling(unit.kind, units.Unit(unit.name)));
-    return std::string(result.name);
-}
-
 int RunSingle(const Request& request, std::ostream& out, std::ostream& err)
 {
     const Command& command = *request.command;
@@ -262,7 +224,7 @@ int RunSingle(const Request& request, std::ostream& out, std::ostream& err)
         // Several columns: the header and the one row, as a table of one row.
         std::vector<std::string> header;
         for (const Slot& slot : slots) header.push_back(ValueColumn(command, *slot.option, request.units));
-        const std::vector<std::string> results = ResultColumns(command, slots);
+        const std::vector<std::string> results = ResultColumns(command, slots, request.units);
         header.insert(header.end(), results.begin(), results.end());
         TableWriter writer(out, request.format.value_or(TableFormat::Csv), std::move(header));
         std::vector<TableCell> cells;
@@ -285,62 +247,31 @@ int RunSingle(const Request& request, std::ostream& out, std::ostream& err)
     return ExitCalculationFailed;
 }
 
-// The input file of --input, opened, with its header matched to the options.
-struct InputSource {
-    std::ifstream file;
-    std::istream* stream = nullptr;
-    std::optional<CsvRecords> records;
-    std::string name;
-    std::size_t columns = 0;
-};
-
-std::optional<std::string> OpenInput(const Request& request, InputSource& input,
-                                     std::vector<std::pair<const ValueOption*, std::size_t>>& fileColumns)
+// An input file that cannot be read, or not to its end: one line, after the
+// rows before it.
+int ReportInputFailure(const Command& command, std::string_view problem, std::ostream& err)
 {
-    input.name = *request.input;
-    if (input.name == "-") {
-        input.stream = &std::cin;
-    } else {
-        input.file.open(input.name, std::ios::binary);
-        if (!input.file) return text::CannotRead(EscapeForMessage(input.name), std::strerror(errno));
-        input.stream = &input.file;
-    }
-    input.records.emplace(*input.stream);
-    std::vector<std::string> header;
-    if (!input.records->Next(header)) return std::string(text::InputNoHeader);
-    input.columns = header.size();
-    const Command& command = *request.command;
-    for (std::size_t c = 0; c < header.size(); ++c) {
-        std::string name = header[c];
-        while (!name.empty() && name.back() == ' ') name.pop_back();
-        while (!name.empty() && name.front() == ' ') name.erase(0, 1);
-        if (name.starts_with("--")) name.erase(0, 2);
-        const ValueOption* option = nullptr;
-        for (const ValueOption& value : command.values)
-            if (value.name == name) option = &value;
-        if (!option) return text::InputUnknownColumn(EscapeForMessage(input.name), EscapeForMessage(name));
-        for (const auto& [earlier, column] : fileColumns)
-            if (earlier == option) return text::InputRepeatedColumn(EscapeForMessage(input.name), name);
-        for (const GivenValue& value : request.values)
-            if (value.option == option) return text::InputAlsoGiven(EscapeForMessage(input.name), name);
-        fileColumns.emplace_back(option, c);
-    }
-    std::vector<std::string_view> given;
-    for (const GivenValue& value : request.values) given.push_back(value.option->name);
-    for (const auto& column : fileColumns) given.push_back(column.first->name);
-    if (auto incomplete = IncompleteValues(command, given)) return incomplete;
-    return std::nullopt;
+    err << text::FailurePrefix(command.name) << EscapeControls(problem) << '\n';
+    return ExitUsage;
 }
 
-int RunTable(const Request& request, std::ostream& out, std::ostream& err)
+int RunTable(const Request& given, std::ostream& out, std::ostream& err)
 {
-    const Command& command = *request.command;
+    const Command& command = *given.command;
     const auto usage = [&](std::string problem) { return ReportUsage({&command, std::move(problem)}, err); };
 
-    InputSource input;
+    // The input file's header may name the units.
+    Request request = given;
+    std::optional<InputTable> input;
     std::vector<std::pair<const ValueOption*, std::size_t>> fileColumns;
-    if (request.input)
-        if (auto problem = OpenInput(request, input, fileColumns)) return usage(*problem);
+    if (request.input) {
+        input.emplace(*request.input);
+        if (auto problem = OpenInput(request, *input)) {
+            if (problem->reading) return ReportInputFailure(command, problem->text, err);
+            return usage(std::move(problem->text));
+        }
+        fileColumns = input->options;
+    }
 
     // The slots in the command's reading order; the row count from the
     // series' counts before anything is made.
@@ -366,7 +297,7 @@ int RunTable(const Request& request, std::ostream& out, std::ostream& err)
     for (const Slot& slot : slots) header.push_back(ValueColumn(command, *slot.option, request.units));
     std::vector<std::string> resultColumns;
     if (command.resultColumns) {
-        resultColumns = ResultColumns(command, slots);
+        resultColumns = ResultColumns(command, slots, request.units);
         header.insert(header.end(), resultColumns.begin(), resultColumns.end());
     } else {
         header.push_back(ResultColumnName(command, request.units));
@@ -411,19 +342,19 @@ int RunTable(const Request& request, std::ostream& out, std::ostream& err)
         runRows();
     } else {
         std::vector<std::string> record;
-        while (input.records->Next(record)) {
-            if (record.size() != input.columns) {
+        bool written = true;
+        while (written && input->records.Next(record)) {
+            if (record.size() != input->columns) {
                 writer.Finish();
-                return usage(text::InputCellCount(EscapeForMessage(input.name), input.records->Line(), record.size(),
-                                                  input.columns));
+                return usage(text::InputCellCount(input->name, input->records.Line(), record.size(), input->columns));
             }
             for (Slot& slot : slots)
                 if (!slot.series) calculation.Take(slot, FromUtf8(record[slot.fileColumn]), false);
-            if (!runRows()) break;
+            written = runRows();
         }
-        if (input.records->Failed()) {
+        if (const auto problem = written ? InputReadProblem(*input) : std::nullopt) {
             writer.Finish();
-            return usage(text::CannotRead(EscapeForMessage(input.name), std::strerror(errno)));
+            return ReportInputFailure(command, *problem, err);
         }
     }
     writer.Finish();

@@ -4,6 +4,7 @@
 #include "DesignFiles.h"
 #include "Help.h"
 #include "Output.h"
+#include "Messages.h"
 #include "Reports.h"
 #include "Rows.h"
 #include "TextConversion.h"

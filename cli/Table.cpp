@@ -3,7 +3,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "Escape.h"
 #include "Exceptions.h"
+#include "LogarithmicSpacing.h"
+#include "Messages.h"
 #include "Reports.h"
 #include "TextConversion.h"
 
@@ -58,6 +61,7 @@ std::optional<ValueSeries> ValueSeries::Read(std::u16string_view text, std::stri
         problem = text::RangeShape;
         return std::nullopt;
     }
+    if (!parts[2].empty() && parts[2].front() == u'x') return ReadLogarithmic(parts, problem);
     const auto from = RangeNumber(parts[0]), to = RangeNumber(parts[1]), step = RangeNumber(parts[2]);
     if (!from || !to || !step) {
         problem = text::RangeNumbers;
@@ -90,8 +94,51 @@ std::optional<ValueSeries> ValueSeries::Read(std::u16string_view text, std::stri
     const long double last = *from + steps * *step;
     const bool whole = std::floor(*from) == *from && std::floor(*step) == *step &&
                        std::fabs(*from) < 1e15L && std::fabs(last) < 1e15L;
-    series.range_ = Range{*from, *step, static_cast<std::size_t>(steps) + 1, whole,
+    series.range_ = Range{*from, *step, static_cast<std::size_t>(steps) + 1, std::nullopt, whole,
                           whole ? static_cast<long long>(*from) : 0, whole ? static_cast<long long>(*step) : 0};
+    return series;
+}
+
+std::optional<ValueSeries> ValueSeries::ReadLogarithmic(const std::vector<std::u16string>& parts, std::string& problem)
+{
+    const auto from = RangeNumber(parts[0]), to = RangeNumber(parts[1]);
+    if (!from || !to) {
+        problem = text::RangeNumbers;
+        return std::nullopt;
+    }
+    // N is written in plain digits, as a count is.
+    const std::u16string_view digits = std::u16string_view(parts[2]).substr(1);
+    if (digits.empty() || digits.find_first_not_of(u"0123456789") != digits.npos) {
+        problem = text::RangeCount;
+        return std::nullopt;
+    }
+    if (digits.size() > 9) {
+        problem = text::TooManyRows(MaxTableRows);
+        return std::nullopt;
+    }
+    std::size_t count = 0;
+    for (const char16_t c : digits) count = count * 10 + static_cast<std::size_t>(c - u'0');
+    if (count < 2) {
+        problem = text::RangeCount;
+        return std::nullopt;
+    }
+    if (count > MaxTableRows) {
+        problem = text::TooManyRows(MaxTableRows);
+        return std::nullopt;
+    }
+    if (!(*from > 0 && *to > 0) || std::isinf(*from) || std::isinf(*to)) {
+        problem = text::RangeLogarithmic;
+        return std::nullopt;
+    }
+    ValueSeries series;
+    series.range_ = Range{*from, 0, count, *to, false, 0, 0};
+    // Neighbours written alike would be rows that differ in nothing shown;
+    // on a logarithmic scale the first and the last pair are the closest in writing.
+    const auto written = [&](std::size_t i) { return std::u16string(series.Text(i)); };
+    if (written(0) == written(1) || written(count - 2) == written(count - 1)) {
+        problem = text::RangeTooFineLogarithmic;
+        return std::nullopt;
+    }
     return series;
 }
 
@@ -104,6 +151,10 @@ std::optional<long long> ValueSeries::WholeValue(std::size_t i) const
 const std::u16string& ValueSeries::Text(std::size_t i)
 {
     if (!range_) return items_[i];
+    if (range_->logarithmicTo) {
+        current_ = FloatToStr(LogarithmicValue(range_->from, *range_->logarithmicTo, range_->count, i));
+        return current_;
+    }
     if (const auto whole = WholeValue(i)) {
         // FloatToStr writes a whole number below 10^15 as its digits; they are
         // made here without the detour through the extended format.
@@ -264,11 +315,13 @@ void TableWriter::Finish()
     out_.flush();
 }
 
-// CSV quotes a cell that holds a comma, a quote or a line break (RFC 4180);
-// TSV writes tabs, line breaks and backslashes as \t, \n, \r and \\; JSON
-// writes a string with its quotes, backslashes and control characters escaped.
-void TableWriter::Text(std::string_view text)
+// Every text is first made safe to show (EscapeForCell); then CSV quotes a
+// cell that holds a comma, a quote or a line break (RFC 4180), TSV writes
+// tabs, line breaks and backslashes as \t, \n, \r and \\, and JSON writes a
+// string with its quotes, backslashes and control characters escaped.
+void TableWriter::Text(std::string_view unsafe)
 {
+    const std::string_view text = EscapeForCell(unsafe, escaped_);
     switch (format_) {
     case TableFormat::Csv:
         if (text.find_first_of(",\"\r\n") == text.npos) {

@@ -1,6 +1,6 @@
 #pragma once
-// Design tables: an option given as FROM:TO:STEP or as a list stands for
-// several texts, and the command runs once for every combination of them.
+// Design tables: an option given as FROM:TO:STEP, as FROM:TO:xN or as a list
+// stands for several texts, and the command runs once for every combination of them.
 // Nothing is expanded ahead: a range makes the text of its i-th value when
 // the row that needs it comes, so a table of any length takes the same memory.
 
@@ -23,8 +23,9 @@ bool IsTableText(std::u16string_view text);
 inline constexpr std::size_t MaxTableRows = 10'000'000;
 
 // The texts one option takes in a table: one text, the items of a list as
-// typed, or the values FROM, FROM + STEP, … that do not pass TO, each written
-// as the result fields write numbers.
+// typed, the values FROM, FROM + STEP, … that do not pass TO, or N values
+// from FROM to TO evenly spaced on a logarithmic scale (both included), each
+// written as the result fields write numbers.
 class ValueSeries {
 public:
     // Reads an option's text; nothing, with the reason in problem, when a
@@ -43,9 +44,12 @@ public:
     std::optional<long long> WholeValue(std::size_t i) const;
 
 private:
+    static std::optional<ValueSeries> ReadLogarithmic(const std::vector<std::u16string>& parts, std::string& problem);
+
     struct Range {
         long double from, step;
         std::size_t count;
+        std::optional<long double> logarithmicTo;  // FROM:TO:xN
         bool whole;  // FROM and STEP whole, every value below 10^15 in size
         long long wholeFrom, wholeStep;
     };
@@ -100,6 +104,7 @@ private:
     TableFormat format_;
     std::vector<std::string> header_;
     bool firstRow_ = true;
+    std::string escaped_;  // the last cell that needed escapes
 };
 
 // The text of a number as JSON writes it, when the typed text is one by the

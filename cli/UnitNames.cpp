@@ -16,6 +16,8 @@ constexpr UnitName unitNames[] = {
     {UnitKind::Frequency, 2, "MHz"},   {UnitKind::Inductance, 1, "\u03BCH"},
     {UnitKind::Inductance, 1, "\u00B5H"}, {UnitKind::Capacitance, 0, "\u03BCF"},
     {UnitKind::Capacitance, 0, "\u00B5F"}, {UnitKind::Frequency, 0, " Hz"},
+    {UnitKind::Length, 0, "mm"},       {UnitKind::Length, 1, "in"},
+    {UnitKind::Length, 2, "mil"},
 };
 
 }  // namespace
@@ -41,6 +43,7 @@ std::string_view UnitChoices(UnitKind kind)
     case UnitKind::Inductance: return "mH|uH|nH";
     case UnitKind::Capacitance: return "uF|nF|pF";
     case UnitKind::Frequency: return "Hz|kHz|MHz";
+    case UnitKind::Length: return "mm|in|mil";
     }
     return {};
 }

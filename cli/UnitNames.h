@@ -7,8 +7,8 @@
 #include "Commands.h"
 
 // The entry of the kind's list that a name stands for: the ASCII names (mH,
-// uH, nH, uF, nF, pF, Hz, kHz, MHz), the windows' own spellings and the micro
-// sign that keyboards type.
+// uH, nH, uF, nF, pF, Hz, kHz, MHz, mm, in, mil), the windows' own spellings
+// and the micro sign that keyboards type.
 std::optional<int> UnitIndex(UnitKind kind, std::string_view name);
 // The ASCII name of an entry (the initial one for -1), for table headers.
 std::string_view UnitSpelling(UnitKind kind, int index);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "WindingFields.h"
+#include "WindingReaders.h"
 #include "WindingSheet.h"
 
 namespace {
@@ -14,11 +15,12 @@ std::vector<NamedField> Calculate(const Inputs& in)
 }
 
 // The sheet's columns: those of a working frequency only when one is given,
-// turns_real only when the turns are designed.
-std::vector<std::string> Columns(const std::vector<std::string_view>& given)
+// turns_real only when the turns are designed; the lengths named by their unit.
+std::vector<std::string> Columns(const std::vector<std::string_view>& given, const Inputs& units)
 {
     const auto isGiven = [&](std::string_view name) { return std::find(given.begin(), given.end(), name) != given.end(); };
-    return WindingColumnNames({isGiven("frequency"), isGiven("inductance") && !isGiven("turns")});
+    return WindingColumnNames({isGiven("frequency"), isGiven("inductance") && !isGiven("turns")},
+                              sheet::windingfields::LengthUnit(units));
 }
 
 std::u16string Unused(const Inputs&) { return {}; }
@@ -31,23 +33,24 @@ Command WindingCommand()
         .name = "winding",
         .summary = "winding design of a round coil: turns, pitch or inductance, wire, resistance, Q and self-resonance",
         .values = {
-            {"former", Reading::Millimetres, {}, false, "diameter of the round former, in millimetres"},
+            {"former", Reading::Length, "length-unit", false,
+             "diameter of the round former, in the unit of --length-unit"},
             {"wire", Reading::Text, {}, false,
-             "bare wire diameter in millimetres, or a gauge name such as awg24 or swg24"},
+             "bare wire diameter in the unit of --length-unit, or a gauge name such as awg24 or swg24"},
             {"enamel", Reading::Text, {}, true,
              "enamel by IEC 60317-0-1's maximum overall diameter: none, grade1 (the default), grade2 or "
              "grade3; not with --wire-outer"},
-            {"wire-outer", Reading::Millimetres, {}, true,
-             "overall wire diameter over the enamel, in millimetres; not with --enamel"},
+            {"wire-outer", Reading::Length, "length-unit", true,
+             "overall wire diameter over the enamel, in the unit of --length-unit; not with --enamel"},
             {"turns", Reading::RealTurns, {}, true,
              "number of turns, a real number; with --inductance, the pitch is designed for it"},
             {"inductance", Reading::WithUnit, "inductance-unit", true,
              "the inductance wanted, in the unit of --inductance-unit: without --turns the turns are "
              "designed for it (the real solution and the nearest whole-turn coil are shown); with "
              "--turns, the pitch"},
-            {"pitch", Reading::Text, "mm", true,
-             "winding pitch in millimetres; 0 or not given: close-wound (the overall wire diameter); "
-             "not with both --turns and --inductance"},
+            {"pitch", Reading::Text, "length-unit", true,
+             "winding pitch in the unit of --length-unit; 0 or not given: close-wound (the overall "
+             "wire diameter); not with both --turns and --inductance"},
             {"frequency", Reading::WithUnit, "frequency-unit", true,
              "working frequency, in the unit of --frequency-unit, for the skin depth, AC resistance, Q "
              "and the apparent inductance"},
@@ -61,7 +64,9 @@ Command WindingCommand()
              "polystyrene (default 1, air: a self-supporting coil)"},
         },
         .turnsOrPitch = false,
-        .units = {{"inductance-unit", UnitKind::Inductance}, {"frequency-unit", UnitKind::Frequency}},
+        .units = {{"inductance-unit", UnitKind::Inductance},
+                  {"frequency-unit", UnitKind::Frequency},
+                  {"length-unit", UnitKind::Length}},
         .result = {"winding", {}, {}},
         .catching = reports::Catching::Handler,
         .exact = false,
@@ -71,19 +76,25 @@ Command WindingCommand()
         .resultColumns = Columns,
         .calculateFields = Calculate,
         .resultNotes =
-            "The columns from skin_depth_mm to inductance_apparent_uH come with --frequency\n"
-            "only, turns_real with --inductance without --turns. ac_resistance_ohm and q\n"
+            "The columns from skin_depth_mm to q_effective come with --frequency only,\n"
+            "turns_real with --inductance without --turns. ac_resistance_ohm and q\n"
             "include the proximity effect of the neighbouring turns (Arnold 1951);\n"
             "q_skin_only leaves it out (a bound no coil reaches), q_medhurst takes it\n"
             "from Medhurst's 1947 factor (a cross-check, for wire many skin depths thick).\n"
             "inductance_apparent_uH is L / (1 - (f/f0)^2) below the self-resonance f0.\n"
+            "impedance_ohm, phase_deg and q_effective (Im Z / Re Z) are those of the coil\n"
+            "as a lumped circuit: L and ac_resistance_ohm in series, in parallel with the\n"
+            "capacitance that resonates with L at self_resonance_MHz. A logarithmic sweep,\n"
+            "--frequency 1:100:x50, gives them across a band.\n"
             "self_capacitance_pF is Knight's (2016) with the former's permittivity,\n"
             "self_capacitance_medhurst_pF Medhurst's; self_resonance_MHz is that of the\n"
             "mounting: free (Knight's helical velocity factor) or grounded (Medhurst's\n"
             "lumped estimate), both given as self_resonance_free_MHz and\n"
             "self_resonance_grounded_MHz. warnings is a list in JSON and one cell joined\n"
             "with \"; \" in CSV and TSV. One calculation prints the header and its one row\n"
-            "(CSV unless --format).\n",
+            "(CSV unless --format). With --length-unit in or mil the lengths are given and\n"
+            "shown in that unit, their columns named by it (given_former_in, former_in,\n"
+            "skin_depth_mil, ...); wire_length_m stays in metres.\n",
         .designFile = true,
     };
     return command;

@@ -38,10 +38,12 @@ NamedField Number(std::string_view name, double value)
 
 }  // namespace
 
-std::vector<std::string> WindingColumnNames(sheet::WindingColumnSet set)
+std::vector<std::string> WindingColumnNames(sheet::WindingColumnSet set, int lengthUnit)
 {
     std::vector<std::string> columns;
-    for (const sheet::WindingColumn& column : sheet::WindingColumns(sheet::WindingAnswer{}, set))
+    sheet::WindingAnswer probe{};
+    probe.lengthUnit = lengthUnit;
+    for (const sheet::WindingColumn& column : sheet::WindingColumns(probe, set))
         columns.emplace_back(column.name);
     columns.emplace_back("mounting");
     columns.emplace_back("warnings");

@@ -9,8 +9,9 @@
 #include "Commands.h"
 #include "WindingSheet.h"
 
-// The names of the columns, in their order.
-std::vector<std::string> WindingColumnNames(sheet::WindingColumnSet set);
+// The names of the columns, in their order, the lengths' in the given entry
+// of the length list (mm unless told).
+std::vector<std::string> WindingColumnNames(sheet::WindingColumnSet set, int lengthUnit = 0);
 
 // The fields of one answer: numbers as the result fields write them (an empty
 // cell and JSON null where the coil has none), the mounting's name, and the

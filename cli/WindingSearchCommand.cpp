@@ -9,6 +9,7 @@
 
 #include "CommandLine.h"
 #include "Escape.h"
+#include "Messages.h"
 #include "Rows.h"
 #include "Table.h"
 #include "Utf8.h"
@@ -131,7 +132,7 @@ Command WindingSearchCommand()
         .catching = reports::Catching::Handler,
         .exact = false,
         .calculate = Unused,
-        .resultColumns = [](const std::vector<std::string_view>&) {
+        .resultColumns = [](const std::vector<std::string_view>&, const Inputs&) {
             std::vector<std::string> columns{"rank", "wire"};
             const std::vector<std::string> winding = WindingColumnNames(kColumns);
             columns.insert(columns.end(), winding.begin(), winding.end());

@@ -35,7 +35,7 @@ public:
     // Henries, for dimensions in metres.
     virtual T Calculate()
     {
-        typename Shape::Coefficient coefficient;
+        typename Shape::Coefficient coefficient = MakeCoefficient();
         Shape::SetCrossSection(coefficient, crossSection);
         coefficient.SetLength(length);
         const T factor = coefficient.Calculate();
@@ -45,6 +45,10 @@ public:
     }
 
 protected:
+    // The shape's coefficient object for one calculation; a calculator whose
+    // coefficient needs something of its own (a cache) makes it with that.
+    virtual typename Shape::Coefficient MakeCoefficient() const { return typename Shape::Coefficient(); }
+
     // The radius or the side, set through the shape's own operation.
     void SetCrossSection(T dimension) { crossSection = dimension; }
 

@@ -54,11 +54,13 @@ template <typename T, class CoefficientFunction>
 struct SolenoidShapeWith : SolenoidShape<T> {
     class Coefficient {
     public:
+        explicit Coefficient(CoefficientFunction function = {}) : function_(function) {}
         void SetRadius(T r) { radius = r; }
         void SetLength(T l) { length = l; }
-        T Calculate() const { return CoefficientFunction{}(radius, length); }
+        T Calculate() const { return function_(radius, length); }
 
     private:
+        CoefficientFunction function_;
         T radius{};
         T length{};
     };
@@ -74,7 +76,18 @@ public:
     // last bit (ExactModel).
     static constexpr bool exact = std::is_same_v<CoefficientFunction, ExactNagaoka>;
 
+    // The function object the coefficient is taken from (a cache of the
+    // caller's, say), handed to every coefficient this calculator makes.
+    explicit SolenoidInductance(CoefficientFunction function = {}) : function_(function) {}
+
     virtual void SetRadius(T r) { this->SetCrossSection(r); }
+
+protected:
+    using Shape = SolenoidShapeWith<T, CoefficientFunction>;
+    typename Shape::Coefficient MakeCoefficient() const override { return typename Shape::Coefficient(function_); }
+
+private:
+    CoefficientFunction function_;
 };
 
 template <typename T>

@@ -11,6 +11,7 @@
 
 #include "FloatingPoint.h"
 #include "KaSolenoidInductance.h"
+#include "LumpedModel.h"
 #include "NagaokaCoefficient.h"
 #include "Proximity.h"
 #include "SelfResonance.h"
@@ -240,6 +241,13 @@ WindingResult AnalyseWinding(const WindingInput& input)
     r.qualityFactorSkinOnly = r.medhurstProximityFactor = r.qualityFactorMedhurst = kNaN;
     if (input.frequency > 0) AtFrequency(input, r);
     SelfResonanceOf(input, r);
+    r.impedance = r.impedancePhase = r.effectiveQualityFactor = kNaN;
+    if (input.frequency > 0) {
+        const LumpedImpedance z = CoilImpedance(input.frequency, r.inductance, r.acResistance, r.selfResonance);
+        r.impedance = z.magnitude;
+        r.impedancePhase = z.phase;
+        r.effectiveQualityFactor = z.qualityFactor;
+    }
     return r;
 }
 

@@ -79,6 +79,11 @@ struct WindingResult {
     double medhurstProximityFactor;  // Medhurst's R(coil) / R(wire straight); NaN for thin wire
     double qualityFactorMedhurst;    // 2πfL with Medhurst's resistance, a cross-check
     double apparentInductance;       // H, L / (1 − (f/f_SRF)²); NaN at or above the self-resonance
+    // The lumped model at the working frequency (LumpedModel.h): NaN as well
+    // where the mounting has no self-resonance.
+    double impedance;                // Ω, |Z|
+    double impedancePhase;           // rad
+    double effectiveQualityFactor;   // Im Z / Re Z
 
     double selfCapacitance;          // F, Knight, with the former's permittivity
     double selfCapacitanceMedhurst;  // F, Medhurst's H·D; NaN outside his table

@@ -1,10 +1,20 @@
 #include "FieldText.h"
 
+#include <iterator>
+
 #include "TextConversion.h"
 
 namespace {
 
 constexpr double millimetre = 0.001;
+
+// The length list's entries (mm, in, mil) in millimetres, as their texts read.
+constexpr long double millimetresPer[] = {1.0L, 25.4L, 0.0254L};
+
+long double MillimetresPer(int index)
+{
+    return index > 0 && index < int(std::size(millimetresPer)) ? millimetresPer[index] : millimetresPer[0];
+}
 
 }  // namespace
 
@@ -22,10 +32,15 @@ const UnitList& UnitsOf(UnitKind kind)
                                        {u"kHz", 1000.0, 0.001},
                                        {u"MHz", 1e6, 1e-6}}},
                                     1};
+    static const UnitList length{{{{u"mm", 0.001, 1000.0},
+                                   {u"in", 0.0254, 1.0 / 0.0254},
+                                   {u"mil", 0.0000254, 1.0 / 0.0000254}}},
+                                 0};
     switch (kind) {
     case UnitKind::Inductance: return inductance;
     case UnitKind::Capacitance: return capacitance;
     case UnitKind::Frequency: return frequency;
+    case UnitKind::Length: return length;
     }
     return inductance;
 }
@@ -53,6 +68,14 @@ double WholeNumber(std::u16string_view text) { return StrToInt(text); }
 double FromMillimetres(Extended millimetres) { return (millimetres * millimetre).ToDouble(); }
 
 double Millimetres(std::u16string_view text) { return FromMillimetres(Real(text)); }
+
+double FromLength(Extended typed, int index) { return FromMillimetres(typed * MillimetresPer(index)); }
+
+double Length(std::u16string_view text, int index) { return FromLength(Real(text), index); }
+
+double LengthIn(double metres, int index) { return static_cast<double>(LengthInExtended(metres, index)); }
+
+long double LengthInExtended(double metres, int index) { return metres * 1000.0L / MillimetresPer(index); }
 
 double DiameterAsRadius(std::u16string_view text)
 {

@@ -9,8 +9,8 @@
 
 #include "FloatingPoint.h"
 
-// The three unit lists. Entry order and factors are the same everywhere.
-enum class UnitKind { Inductance, Capacitance, Frequency };
+// The unit lists. Entry order and factors are the same everywhere.
+enum class UnitKind { Inductance, Capacitance, Frequency, Length };
 
 struct UnitEntry {
     const char16_t* text;  // as the window's list shows it ("μH", " Hz")
@@ -20,8 +20,12 @@ struct UnitEntry {
 
 struct UnitList {
     std::array<UnitEntry, 3> entries;
-    int initialIndex;  // "μH", "pF", "kHz"
+    int initialIndex;  // "μH", "pF", "kHz", "mm"
 };
+
+// The length list ("mm", "in", "mil") has the factors of the others' kind,
+// rounded to double; lengths are read and shown by fieldtext::FromLength and
+// LengthIn, which go through millimetres exactly.
 
 const UnitList& UnitsOf(UnitKind kind);
 
@@ -41,6 +45,20 @@ double Millimetres(std::u16string_view text);
 // from its own tables in millimetres is then the same double as the same
 // number typed.
 double FromMillimetres(Extended millimetres);
+// A length in the given entry of the length list (an index outside it means
+// millimetres), in metres. An inch is 25.4 mm and a mil 0.0254 mm, multiplied
+// in extended precision before the millimetres are taken into metres: a value
+// in inches gives the double of the same length typed in millimetres (or, in
+// a few cases in ten thousand, its neighbour), and one in millimetres the
+// double of FromMillimetres.
+double FromLength(Extended typed, int index);
+double Length(std::u16string_view text, int index);
+// Metres in the given entry of the length list. In millimetres it is the
+// double of metres × 1000 (the product is exact in extended precision).
+double LengthIn(double metres, int index);
+// The same in extended precision, unrounded, for a front end that looks for
+// the text of a length.
+long double LengthInExtended(double metres, int index);
 // A diameter in millimetres, as a radius in metres.
 double DiameterAsRadius(std::u16string_view text);
 // A value in the given entry of its unit list, in SI.

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <boost/math/policies/error_handling.hpp>
+
 #include "Utf8.h"
 
 namespace reports {
@@ -11,16 +13,18 @@ std::exception_ptr AsProgramFault(std::exception_ptr error)
     // Boost.Math reports through the standard exceptions by default: overflow
     // (a pole reached, a value beyond the format) as std::overflow_error, a
     // value outside the domain as std::domain_error, a series that does not
-    // converge as its evaluation_error, a std::runtime_error of its own text.
+    // converge as its evaluation_error, a value it cannot round as its
+    // rounding_error.
     try {
         if (error) std::rethrow_exception(error);
     } catch (const std::overflow_error&) {
         return std::make_exception_ptr(EOverflow());
     } catch (const std::domain_error&) {
         return std::make_exception_ptr(EInvalidOp());
-    } catch (const std::runtime_error& e) {
-        if (std::string_view(e.what()).starts_with("Error in function boost::math::"))
-            return std::make_exception_ptr(EInvalidOp());
+    } catch (const boost::math::evaluation_error&) {
+        return std::make_exception_ptr(EInvalidOp());
+    } catch (const boost::math::rounding_error&) {
+        return std::make_exception_ptr(EInvalidOp());
     } catch (...) {
     }
     return error;
@@ -83,90 +87,3 @@ std::u16string OfStartUp(std::exception_ptr error)
 
 }  // namespace reports
 
-namespace reports::commandline {
-
-namespace {
-
-std::string Option(std::string_view option) { return "--" + std::string(option); }
-
-}  // namespace
-
-std::string FailurePrefix(std::string_view command) { return "spirelo-calc: " + std::string(command) + ": "; }
-
-std::string ValuePrefix(std::string_view option, std::string_view escapedText)
-{
-    return Option(option) + " '" + std::string(escapedText) + "': ";
-}
-
-std::string WriteFailed(std::string_view reason)
-{
-    return "spirelo-calc: cannot write the output: " + std::string(reason);
-}
-
-std::string UnknownCommand(std::string_view name) { return "unknown command '" + std::string(name) + "'"; }
-std::string UnknownOption(std::string_view option) { return "unknown option " + std::string(option); }
-std::string UnexpectedArgument(std::string_view escapedArgument)
-{
-    return "unexpected argument '" + std::string(escapedArgument) + "'";
-}
-std::string NeedsValue(std::string_view option) { return Option(option) + " needs a value"; }
-std::string GivenTwice(std::string_view option) { return Option(option) + " given twice"; }
-std::string Missing(std::string_view option) { return "missing " + Option(option); }
-std::string EitherOr(std::string_view first, std::string_view second)
-{
-    return "give either " + Option(first) + " or " + Option(second);
-}
-std::string NotBoth(std::string_view first, std::string_view second)
-{
-    return "give " + Option(first) + " or " + Option(second) + ", not both";
-}
-std::string OneOrBoth(std::string_view first, std::string_view second)
-{
-    return "give " + Option(first) + ", " + Option(second) + " or both";
-}
-std::string UnitChoice(std::string_view option, std::string_view choices)
-{
-    return Option(option) + " is " + std::string(choices);
-}
-std::string FlagTakesNoValue(std::string_view option) { return Option(option) + " takes no value"; }
-
-std::string TooManyRows(std::size_t limit)
-{
-    return "a table may have at most " + std::to_string(limit) + " rows";
-}
-std::string InRange(std::string_view option, std::string_view problem)
-{
-    return Option(option) + ": " + std::string(problem);
-}
-
-std::string CannotRead(std::string_view file, std::string_view reason)
-{
-    return "cannot read " + std::string(file) + ": " + std::string(reason);
-}
-std::string CannotWrite(std::string_view file, std::string_view reason)
-{
-    return "cannot write " + std::string(file) + ": " + std::string(reason);
-}
-std::string DesignHoldsIt(std::string_view option)
-{
-    return Option(option) + " is given by the design file of --design, not beside it";
-}
-std::string InputUnknownColumn(std::string_view file, std::string_view column)
-{
-    return std::string(file) + ": no option of this command is called '" + std::string(column) + "'";
-}
-std::string InputRepeatedColumn(std::string_view file, std::string_view column)
-{
-    return std::string(file) + ": the column '" + std::string(column) + "' comes twice";
-}
-std::string InputAlsoGiven(std::string_view file, std::string_view option)
-{
-    return Option(option) + " is given both on the command line and in " + std::string(file);
-}
-std::string InputCellCount(std::string_view file, std::size_t line, std::size_t cells, std::size_t header)
-{
-    return std::string(file) + ":" + std::to_string(line) + ": " + std::to_string(cells) +
-           " cells where the header has " + std::to_string(header);
-}
-
-}  // namespace reports::commandline

@@ -162,9 +162,13 @@ LanguageOption TakeLanguageOption(const std::vector<std::string>& arguments)
             return taken;
         }
         given = true;
-        // A language is named by its code alone here: "en", not "en_US".
-        const auto language = LanguageOf(*value);
-        if (!language || *language != *value) {
+        // A language is named by its code alone here, in either letter case:
+        // "en" or "EN", not "en_US".
+        std::string code = *value;
+        for (char& c : code)
+            if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        const auto language = LanguageOf(code);
+        if (!language || *language != code) {
             taken.problem = "--lang is " + choices();
             return taken;
         }

@@ -1,4 +1,5 @@
 #include "Drawings.h"
+#include "DrawingParts.h"
 #include "HandDrawnIcon.h"
 #include "IconColours.h"
 #include "IconSizes.h"
@@ -9,126 +10,15 @@
 #include <vector>
 
 #include <QCoreApplication>
-#include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
-#include <QStringList>
 
 namespace {
 
-const QColor WireFront(24, 72, 200);
-const QColor WireBack(120, 150, 226);
-const QColor Dimension(0, 0, 0);
-const QColor Extension(96, 96, 96);
-const QColor CentreLine(176, 176, 176);
-
-// The labels are Japanese; Qt falls back to any installed CJK face for glyphs
-// that the first choices lack.
-QFont LabelFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans JP"),
-        QStringLiteral("Source Han Sans JP"), QStringLiteral("IPAexGothic"),
-        QStringLiteral("IPAGothic"), QStringLiteral("TakaoPGothic"),
-        QStringLiteral("VL PGothic"), QStringLiteral("WenQuanYi Zen Hei")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(12);
-    return font;
-}
-
-QPixmap BlankDiagram(int width, int height)
-{
-    QPixmap pixmap(width, height);
-    pixmap.setDevicePixelRatio(1.0);
-    pixmap.fill(Qt::white);
-    return pixmap;
-}
-
-void PrepareDiagramPainter(QPainter& painter)
-{
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(LabelFont());
-}
-
-void Arrowhead(QPainter& painter, QPointF tip, QPointF from)
-{
-    const QPointF direction = tip - from;
-    const double length = std::hypot(direction.x(), direction.y());
-    const QPointF along = direction / length;
-    const QPointF across(-along.y(), along.x());
-    const double headLength = 6.0;
-    const double halfWidth = 2.2;
-    const QPointF base = tip - along * headLength;
-    const QPolygonF head({tip, base + across * halfWidth, base - across * halfWidth});
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Dimension);
-    painter.drawPolygon(head);
-    painter.restore();
-}
-
-// A dimension line with an arrowhead at each end, pointing outwards at a and b.
-void DimensionLine(QPainter& painter, QPointF a, QPointF b)
-{
-    painter.save();
-    painter.setPen(QPen(Dimension, 1.0));
-    painter.drawLine(a, b);
-    Arrowhead(painter, a, b);
-    Arrowhead(painter, b, a);
-    painter.restore();
-}
-
-void ExtensionLine(QPainter& painter, QPointF a, QPointF b)
-{
-    painter.save();
-    painter.setPen(QPen(Extension, 0.8));
-    painter.drawLine(a, b);
-    painter.restore();
-}
-
-// A label centred on a point; with a clear background it interrupts the line beneath.
-void Label(QPainter& painter, QPointF centre, const QString& text, bool clearBackground = false)
-{
-    const QFontMetricsF metrics(painter.font());
-    const double width = metrics.horizontalAdvance(text);
-    const double height = metrics.height();
-    const QRectF box(centre.x() - width / 2.0, centre.y() - height / 2.0, width, height);
-    painter.save();
-    if (clearBackground) {
-        painter.fillRect(box.adjusted(-3.0, 0.0, 3.0, 0.0), Qt::white);
-    }
-    painter.setPen(Dimension);
-    painter.drawText(box, Qt::AlignCenter, text);
-    painter.restore();
-}
-
-// Japanese reads top to bottom as well: a label stacked one character per
-// line. A label in Latin letters is turned instead, to read from the bottom up.
-void VerticalLabel(QPainter& painter, QPointF centre, const QString& text)
-{
-    const QFontMetricsF metrics(painter.font());
-    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x0250; })) {
-        painter.save();
-        painter.translate(centre);
-        painter.rotate(-90.0);
-        Label(painter, {0.0, 0.0}, text);
-        painter.restore();
-        return;
-    }
-    const double step = metrics.height() - 1.0;
-    const double top = centre.y() - step * text.size() / 2.0;
-    painter.save();
-    painter.setPen(Dimension);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QRectF cell(centre.x() - step / 2.0, top + step * i, step, step);
-        painter.drawText(cell, Qt::AlignCenter, QString(text[i]));
-    }
-    painter.restore();
-}
+using namespace drawing;
 
 // A helix about a horizontal axis, seen a little from one end so that every
 // turn is an ellipse: the near half of each turn in front, the far half behind.
@@ -195,16 +85,6 @@ void DrawLeads(QPainter& painter, QPointF start, QPointF end)
     painter.setPen(QPen(WireFront, 2.2, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(start, start + down);
     painter.drawLine(end, end + down);
-    painter.restore();
-}
-
-void DrawCentreLine(QPainter& painter, QPointF a, QPointF b)
-{
-    QPen pen(CentreLine, 0.8, Qt::CustomDashLine, Qt::FlatCap);
-    pen.setDashPattern({12.0, 3.0, 2.0, 3.0});
-    painter.save();
-    painter.setPen(pen);
-    painter.drawLine(a, b);
     painter.restore();
 }
 
@@ -277,9 +157,8 @@ QPixmap SolenoidDiagram()
 
     // Diameter, across the coil at the left.
     const double diameterX = 36.0;
-    ExtensionLine(painter, {helix.startX + helix.pitch / 2.0 - 5.0, top}, {diameterX - 3.0, top});
-    ExtensionLine(painter, {helix.startX - 5.0, bottom}, {diameterX - 3.0, bottom});
-    DimensionLine(painter, {diameterX, top}, {diameterX, bottom});
+    DimensionBetween(painter, {helix.startX + helix.pitch / 2.0 - 5.0, top}, {diameterX, top},
+        {helix.startX - 5.0, bottom}, {diameterX, bottom});
     const QString diameter = QCoreApplication::translate("Drawings", "直径");
     // Across, where the word is short enough for the room left of the line;
     // turned on its side along the line where it is not.
@@ -292,16 +171,14 @@ QPixmap SolenoidDiagram()
     const double pitchLeft = helix.startX + helix.pitch;
     const double pitchRight = pitchLeft + helix.pitch;
     const double pitchY = bottom + 10.0;
-    ExtensionLine(painter, {pitchLeft, bottom + 4.0}, {pitchLeft, pitchY + 3.0});
-    ExtensionLine(painter, {pitchRight, bottom + 4.0}, {pitchRight, pitchY + 3.0});
-    DimensionLine(painter, {pitchLeft, pitchY}, {pitchRight, pitchY});
+    DimensionBetween(painter, {pitchLeft, bottom + 4.0}, {pitchLeft, pitchY},
+        {pitchRight, bottom + 4.0}, {pitchRight, pitchY});
     Label(painter, {(pitchLeft + pitchRight) / 2.0, pitchY + 10.0}, QCoreApplication::translate("Drawings", "ピッチ"));
 
     // Length, along the whole winding.
     const double lengthY = 131.0;
-    ExtensionLine(painter, {helix.startX, bottom + 8.0}, {helix.startX, lengthY + 3.0});
-    ExtensionLine(painter, {end, bottom + 8.0}, {end, lengthY + 3.0});
-    DimensionLine(painter, {helix.startX, lengthY}, {end, lengthY});
+    DimensionBetween(painter, {helix.startX, bottom + 8.0}, {helix.startX, lengthY},
+        {end, bottom + 8.0}, {end, lengthY});
     Label(painter, {(helix.startX + end) / 2.0, lengthY}, QCoreApplication::translate("Drawings", "長さ"), true);
 
     painter.end();
@@ -363,25 +240,22 @@ QPixmap SquareCoilDiagram()
 
     // Side, the height of the front face at the left.
     const double sideX = blockLeft - 12.0;
-    ExtensionLine(painter, {blockLeft - 3.0, faceTop}, {sideX - 3.0, faceTop});
-    ExtensionLine(painter, {blockLeft - 3.0, faceBottom}, {sideX - 3.0, faceBottom});
-    DimensionLine(painter, {sideX, faceTop}, {sideX, faceBottom});
+    DimensionBetween(painter, {blockLeft - 3.0, faceTop}, {sideX, faceTop},
+        {blockLeft - 3.0, faceBottom}, {sideX, faceBottom});
     VerticalLabel(painter, {sideX - 12.0, (faceTop + faceBottom) / 2.0}, QCoreApplication::translate("Drawings", "辺の長さ"));
 
     // Pitch, between the feet of two neighbouring turns on the lower front edge.
     const double pitchLeft = start + pitch;
     const double pitchRight = pitchLeft + pitch;
     const double pitchY = faceBottom + 10.0;
-    ExtensionLine(painter, {pitchLeft, faceBottom + 3.0}, {pitchLeft, pitchY + 3.0});
-    ExtensionLine(painter, {pitchRight, faceBottom + 3.0}, {pitchRight, pitchY + 3.0});
-    DimensionLine(painter, {pitchLeft, pitchY}, {pitchRight, pitchY});
+    DimensionBetween(painter, {pitchLeft, faceBottom + 3.0}, {pitchLeft, pitchY},
+        {pitchRight, faceBottom + 3.0}, {pitchRight, pitchY});
     Label(painter, {(pitchLeft + pitchRight) / 2.0, pitchY + 10.0}, QCoreApplication::translate("Drawings", "ピッチ"));
 
     // Length, along the whole winding.
     const double lengthY = 133.0;
-    ExtensionLine(painter, {start, faceBottom + 8.0}, {start, lengthY + 3.0});
-    ExtensionLine(painter, {end, faceBottom + 8.0}, {end, lengthY + 3.0});
-    DimensionLine(painter, {start, lengthY}, {end, lengthY});
+    DimensionBetween(painter, {start, faceBottom + 8.0}, {start, lengthY},
+        {end, faceBottom + 8.0}, {end, lengthY});
     Label(painter, {(start + end) / 2.0, lengthY}, QCoreApplication::translate("Drawings", "長さ"), true);
 
     painter.end();

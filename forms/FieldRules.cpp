@@ -15,6 +15,8 @@ QString UnitListName(UnitKind kind)
         return QCoreApplication::translate("FieldRules", "キャパシタンスの単位");
     case UnitKind::Frequency:
         return QCoreApplication::translate("FieldRules", "共振周波数の単位");
+    case UnitKind::Length:
+        return QCoreApplication::translate("FieldRules", "長さの単位");
     }
     return {};
 }

@@ -19,7 +19,7 @@ class QLineEdit;
 QString UnitListName(UnitKind kind);
 
 // Fills a drop-down list (no typing) with the kind's three entries, selects
-// the initial one ("μH", "pF", "kHz") and describes it by its quantity.
+// the initial one ("μH", "pF", "kHz", "mm") and describes it by its quantity.
 void FillUnitList(QComboBox* list, UnitKind kind);
 
 // Hands a field's text, or a list's selected entry, to the sheet under a name.

@@ -54,3 +54,5 @@ QPixmap StoredDiagram(const QString& name)
 QPixmap StoredSolenoidDiagram() { return StoredDiagram(QStringLiteral("solenoid")); }
 
 QPixmap StoredSquareCoilDiagram() { return StoredDiagram(QStringLiteral("square-coil")); }
+
+QPixmap StoredWindingDiagram() { return StoredDiagram(QStringLiteral("winding")); }

@@ -10,6 +10,8 @@
 
 // ApplicationIcon() at every size of IconSizes.
 QIcon StoredApplicationIcon();
-// SolenoidDiagram() and SquareCoilDiagram(), labelled in the language in use.
+// SolenoidDiagram(), SquareCoilDiagram() and WindingDiagram(), labelled in
+// the language in use.
 QPixmap StoredSolenoidDiagram();
 QPixmap StoredSquareCoilDiagram();
+QPixmap StoredWindingDiagram();

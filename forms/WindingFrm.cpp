@@ -1,5 +1,8 @@
 #include "WindingFrm.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,53 +15,24 @@
 #include "FieldRules.h"
 #include "ListPurpose.h"
 #include "SecondaryWindow.h"
+#include "StoredPictures.h"
 #include "Typography.h"
 #include "WindingDesignCommands.h"
+#include "WindingPlotPage.h"
+#include "WindingSearchPage.h"
 #include "WindingSheet.h"
+#include "WindingChoices.h"
 #include "ui_WindingFrm.h"
 
 namespace {
 
-// The enamel list's entries and what the sheet reads for each; the last
-// entry has the overall diameter typed.
-const struct {
-    const char* text;
-    std::u16string_view field;
-} enamels[] = {
-    {QT_TRANSLATE_NOOP("TWindingForm", "なし (裸線)"), u"none"},
-    {QT_TRANSLATE_NOOP("TWindingForm", "1種"), u"grade1"},
-    {QT_TRANSLATE_NOOP("TWindingForm", "2種"), u"grade2"},
-    {QT_TRANSLATE_NOOP("TWindingForm", "3種"), u"grade3"},
-    {QT_TRANSLATE_NOOP("TWindingForm", "外径を入力"), u""},
-};
-constexpr int typedOverall = 4;
-
-// The former's materials and the name the sheet reads for each; the last
-// entry has the permittivity typed.
-const struct {
-    const char* text;
-    std::u16string_view field;
-} materials[] = {
-    {QT_TRANSLATE_NOOP("TWindingForm", "空気 (自立巻き)"), u"air"},
-    {QT_TRANSLATE_NOOP("TWindingForm", "PTFE"), u"ptfe"},
-    {QT_TRANSLATE_NOOP("TWindingForm", "ポリエチレン"), u"polyethylene"},
-    {QT_TRANSLATE_NOOP("TWindingForm", "ポリスチレン"), u"polystyrene"},
-    {QT_TRANSLATE_NOOP("TWindingForm", "比誘電率を入力"), u""},
-};
-constexpr int typedPermittivity = 4;
-
-const struct {
-    const char* text;
-    std::u16string_view field;
-} mountings[] = {
-    {QT_TRANSLATE_NOOP("TWindingForm", "両端を回路に接続"), u"free"},
-    {QT_TRANSLATE_NOOP("TWindingForm", "一端を接地"), u"grounded"},
-};
+// The enamel list: the grades, then an entry for the overall diameter typed.
+constexpr int typedOverall = static_cast<int>(std::size(kEnamelGrades));
 
 template <class Entries>
 void Fill(QComboBox* list, const Entries& entries)
 {
-    for (const auto& entry : entries) list->addItem(TWindingForm::tr(entry.text));
+    for (const WindingChoice& entry : entries) list->addItem(ChoiceText(entry));
 }
 
 // The lines the result shows at most (a design at a frequency), and the
@@ -72,17 +46,23 @@ TWindingForm::TWindingForm(QWidget* owner)
     : QWidget(owner, SecondaryWindowFlags), ui(std::make_unique<Ui::TWindingForm>())
 {
     ui->setupUi(this);
+    auto* search = new TWindingSearchPage([this](const sheet::Fields& design) { CalculateDesign(design); });
+    ui->WindingPages->addTab(search, search->windowTitle());
     setFont(WindowFont());
+    ui->WindingPages->addTab(new TWindingPlotPage(ui->WindingPages), tr("グラフ"));
 
-    Fill(ui->Enamel_ComboBox, enamels);
-    ui->Enamel_ComboBox->setCurrentIndex(1);
+    Fill(ui->Enamel_ComboBox, kEnamelGrades);
+    ui->Enamel_ComboBox->addItem(tr("外径を入力"));
+    ui->Enamel_ComboBox->setCurrentIndex(kInitialEnamelGrade);
     DescribeList(ui->Enamel_ComboBox, tr("エナメルの種別"));
-    Fill(ui->FormerMaterial_ComboBox, materials);
+    Fill(ui->FormerMaterial_ComboBox, kFormerMaterials);
     DescribeList(ui->FormerMaterial_ComboBox, tr("ボビンの材質"));
-    Fill(ui->Mounting_ComboBox, mountings);
+    Fill(ui->Mounting_ComboBox, kMountings);
     DescribeList(ui->Mounting_ComboBox, tr("コイルの取り付け方"));
     FillUnitList(ui->InductanceUnit_ComboBox, UnitKind::Inductance);
     FillUnitList(ui->FrequencyUnit_ComboBox, UnitKind::Frequency);
+    FillUnitList(ui->LengthUnit_ComboBox, UnitKind::Length);
+    ui->Diagram_Image->setPixmap(StoredWindingDiagram());
     ui->Temperature_Edit->setText(QStringLiteral("20"));
     // Read-only, and selectable by mouse and keyboard for copying.
     QPlainTextEdit* result = ui->Result_PlainTextEdit;
@@ -99,12 +79,24 @@ TWindingForm::TWindingForm(QWidget* owner)
     Enamel_ComboBoxChange();
     FormerMaterial_ComboBoxChange();
     RadioButtonsClick();
+    // Each unit caption keeps the room of its longest unit, so that the fields
+    // stay where they are when the unit changes.
+    for (int unit = ui->LengthUnit_ComboBox->count() - 1; unit >= 0; --unit) {
+        ui->LengthUnit_ComboBox->setCurrentIndex(unit);
+        LengthUnit_ComboBoxChange();
+        for (QLabel* caption : {ui->FormerUnitLabel, ui->WireUnitLabel, ui->WireOuterUnitLabel, ui->PitchUnitLabel})
+            caption->setMinimumWidth(std::max(caption->minimumWidth(), caption->sizeHint().width()));
+    }
+    // The unit list comes after the inputs it applies to, before the button.
+    setTabOrder(ui->Mounting_ComboBox, ui->LengthUnit_ComboBox);
+    setTabOrder(ui->LengthUnit_ComboBox, ui->Calc_Button);
     AddDesignCommands();
 
     // A page does not tell the tab widget its height for a width, so the
     // design page asks its own layout, for the width the window gives it.
-    const int width = 420 + columnWidth;
     ui->DesignPage->layout()->activate();
+    const int diagramColumn = ui->DiagramLayout->sizeHint().width() + ui->DesignPageLayout->spacing();
+    const int width = 420 + diagramColumn + columnWidth;
     ui->DesignPage->setMinimumHeight(ui->DesignPage->layout()->totalHeightForWidth(width - 2 * 4 - 2 * 4));
     MakeSecondaryWindow(this, width);
 
@@ -113,6 +105,8 @@ TWindingForm::TWindingForm(QWidget* owner)
                    &TWindingForm::Enamel_ComboBoxChange);
     ConnectHandler(ui->FormerMaterial_ComboBox, &QComboBox::currentIndexChanged, this,
                    &TWindingForm::FormerMaterial_ComboBoxChange);
+    ConnectHandler(ui->LengthUnit_ComboBox, &QComboBox::currentIndexChanged, this,
+                   &TWindingForm::LengthUnit_ComboBoxChange);
     for (QRadioButton* mode : {ui->Turns_RadioButton, ui->Inductance_RadioButton, ui->PitchDesign_RadioButton}) {
         ConnectHandler(mode, &QRadioButton::toggled, this, &TWindingForm::RadioButtonsClick);
         ConnectHandler(mode, &QRadioButton::toggled, this, &TWindingForm::MarkResultStale);
@@ -135,7 +129,15 @@ void TWindingForm::Enamel_ComboBoxChange()
 
 void TWindingForm::FormerMaterial_ComboBoxChange()
 {
-    ui->Permittivity_Edit->setEnabled(ui->FormerMaterial_ComboBox->currentIndex() == typedPermittivity);
+    ui->Permittivity_Edit->setEnabled(ui->FormerMaterial_ComboBox->currentIndex() == kTypedPermittivity);
+}
+
+// Every length field, and the lengths of the result, are in the one unit.
+void TWindingForm::LengthUnit_ComboBoxChange()
+{
+    const QString unit = ui->LengthUnit_ComboBox->currentText();
+    for (QLabel* caption : {ui->FormerUnitLabel, ui->WireOuterUnitLabel, ui->PitchUnitLabel}) caption->setText(unit);
+    ui->WireUnitLabel->setText(unit + QStringLiteral(" / awg24"));
 }
 
 void TWindingForm::RadioButtonsClick()
@@ -159,13 +161,14 @@ TWindingForm::~TWindingForm()
 sheet::Fields TWindingForm::DesignFields() const
 {
     sheet::Fields fields;
+    SetUnit(fields, "length-unit", ui->LengthUnit_ComboBox);
     SetField(fields, "former", ui->Former_Edit);
     SetField(fields, "wire", ui->Wire_Edit);
     const int enamel = ui->Enamel_ComboBox->currentIndex();
     if (enamel == typedOverall)
         SetField(fields, "wire-outer", ui->WireOuter_Edit);
     else
-        fields.Set("enamel", std::u16string(enamels[enamel < 0 ? 1 : enamel].field));
+        fields.Set("enamel", std::u16string(kEnamelGrades[enamel < 0 ? kInitialEnamelGrade : enamel].field));
     if (!ui->Inductance_RadioButton->isChecked()) SetField(fields, "turns", ui->Turns_Edit);
     if (!ui->Turns_RadioButton->isChecked()) {
         SetField(fields, "inductance", ui->Inductance_Edit);
@@ -176,12 +179,12 @@ sheet::Fields TWindingForm::DesignFields() const
     SetUnit(fields, "frequency-unit", ui->FrequencyUnit_ComboBox);
     SetField(fields, "temperature", ui->Temperature_Edit);
     const int mounting = ui->Mounting_ComboBox->currentIndex();
-    fields.Set("mounting", std::u16string(mountings[mounting < 0 ? 0 : mounting].field));
+    fields.Set("mounting", std::u16string(kMountings[mounting < 0 ? 0 : mounting].field));
     const int material = ui->FormerMaterial_ComboBox->currentIndex();
-    if (material == typedPermittivity)
+    if (material == kTypedPermittivity)
         SetField(fields, "former-permittivity", ui->Permittivity_Edit);
     else
-        fields.Set("former-permittivity", std::u16string(materials[material < 0 ? 0 : material].field));
+        fields.Set("former-permittivity", std::u16string(kFormerMaterials[material < 0 ? 0 : material].field));
     return fields;
 }
 
@@ -197,9 +200,11 @@ void TWindingForm::SetDesignFields(const sheet::Fields& fields, sheet::WindingMo
         const int index = fields.Unit(name);
         return index < 0 ? UnitsOf(kind).initialIndex : index;
     };
+    ui->LengthUnit_ComboBox->setCurrentIndex(unitOf("length-unit", UnitKind::Length));
     ui->Former_Edit->setText(text("former"));
     ui->Wire_Edit->setText(text("wire"));
-    ui->Enamel_ComboBox->setCurrentIndex(fields.Has("wire-outer") ? typedOverall : entryOf(enamels, "enamel", 1));
+    ui->Enamel_ComboBox->setCurrentIndex(fields.Has("wire-outer") ? typedOverall
+                                                                  : entryOf(kEnamelGrades, "enamel", kInitialEnamelGrade));
     ui->WireOuter_Edit->setText(text("wire-outer"));
     QRadioButton* const choice = mode == sheet::WindingMode::Analysis      ? ui->Turns_RadioButton
                                  : mode == sheet::WindingMode::TurnsDesign ? ui->Inductance_RadioButton
@@ -212,12 +217,13 @@ void TWindingForm::SetDesignFields(const sheet::Fields& fields, sheet::WindingMo
     ui->Frequency_Edit->setText(text("frequency"));
     ui->FrequencyUnit_ComboBox->setCurrentIndex(unitOf("frequency-unit", UnitKind::Frequency));
     ui->Temperature_Edit->setText(text("temperature"));
-    ui->Mounting_ComboBox->setCurrentIndex(entryOf(mountings, "mounting", 0));
-    const int material = entryOf(materials, "former-permittivity", typedPermittivity);
+    ui->Mounting_ComboBox->setCurrentIndex(entryOf(kMountings, "mounting", 0));
+    const int material = entryOf(kFormerMaterials, "former-permittivity", kTypedPermittivity);
     ui->FormerMaterial_ComboBox->setCurrentIndex(material);
-    ui->Permittivity_Edit->setText(material == typedPermittivity ? text("former-permittivity") : QString());
+    ui->Permittivity_Edit->setText(material == kTypedPermittivity ? text("former-permittivity") : QString());
     Enamel_ComboBoxChange();
     FormerMaterial_ComboBoxChange();
+    LengthUnit_ComboBoxChange();
     RadioButtonsClick();
     MarkResultStale();
 }
@@ -269,6 +275,7 @@ void TWindingForm::Calc_ButtonClick()
                         tr("※ %1").arg(QString::fromStdString(warning));
         ui->Result_PlainTextEdit->setPlainText(block);
         ui->Warning_Label->setText(warnings);
+        findChild<TWindingPlotPage*>()->ShowDesign(answer, ui->FrequencyUnit_ComboBox->currentIndex());
     } catch (...) {
         const reports::Report report = reports::Of(reports::Catching::Handler, std::current_exception());
         MarkResultStale();
@@ -281,4 +288,32 @@ void TWindingForm::Calc_ButtonClick()
             if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
         }
     }
+}
+
+void TWindingForm::CalculateDesign(const sheet::Fields& design)
+{
+    const auto text = [&](std::string_view name) { return QString::fromStdU16String(design.Text(name)); };
+    const auto entryOf = [&](const auto& entries, std::string_view name, int otherwise) {
+        for (int i = 0; i < int(std::size(entries)); ++i)
+            if (!entries[i].field.empty() && entries[i].field == design.Text(name)) return i;
+        return otherwise;
+    };
+    // A found design's lengths are millimetres unless it names their unit.
+    ui->LengthUnit_ComboBox->setCurrentIndex(std::max(design.Unit("length-unit"), 0));
+    ui->Former_Edit->setText(text("former"));
+    ui->Wire_Edit->setText(text("wire"));
+    ui->Enamel_ComboBox->setCurrentIndex(entryOf(kEnamelGrades, "enamel", kInitialEnamelGrade));
+    ui->Inductance_RadioButton->setChecked(true);
+    ui->Inductance_Edit->setText(text("inductance"));
+    ui->InductanceUnit_ComboBox->setCurrentIndex(design.Unit("inductance-unit"));
+    ui->Pitch_Edit->setText(text("pitch"));
+    ui->Frequency_Edit->setText(text("frequency"));
+    ui->FrequencyUnit_ComboBox->setCurrentIndex(design.Unit("frequency-unit"));
+    ui->Temperature_Edit->setText(text("temperature"));
+    ui->Mounting_ComboBox->setCurrentIndex(entryOf(kMountings, "mounting", 0));
+    const int material = entryOf(kFormerMaterials, "former-permittivity", kTypedPermittivity);
+    ui->FormerMaterial_ComboBox->setCurrentIndex(material);
+    if (material == kTypedPermittivity) ui->Permittivity_Edit->setText(text("former-permittivity"));
+    ui->WindingPages->setCurrentWidget(ui->DesignPage);
+    Calc_ButtonClick();
 }

@@ -34,7 +34,13 @@ public:
     void MarkResultStale();
     void Enamel_ComboBoxChange();
     void FormerMaterial_ComboBoxChange();
+    void LengthUnit_ComboBoxChange();
     void RadioButtonsClick();
+
+    // Fills the design page with the winding's fields of a found design (the
+    // turns left to the design, for the wanted inductance at the pitch
+    // given), shows the page and calculates.
+    void CalculateDesign(const sheet::Fields& design);
 
     // Fills the design page with a design's fields (as DesignFields gives
     // them) and mode; the fields it does not hold are emptied.

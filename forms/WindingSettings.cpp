@@ -27,6 +27,7 @@ QString KeyOf(std::string_view name)
 constexpr std::pair<std::string_view, UnitKind> unitLists[] = {
     {"inductance-unit", UnitKind::Inductance},
     {"frequency-unit", UnitKind::Frequency},
+    {"length-unit", UnitKind::Length},
 };
 
 }  // namespace

@@ -12,6 +12,17 @@
 #include "FloatingPoint.h"
 #include "KaBase.h"
 
+// The two ways a bisection fails, told apart by type; both remain the
+// standard range errors the calculate handlers show by their message.
+class EKaBisectionSameSign : public std::range_error {
+public:
+    using std::range_error::range_error;
+};
+class EKaBisectionTrialLimit : public std::range_error {
+public:
+    using std::range_error::range_error;
+};
+
 template <typename T>
 class TKaBisection {
 public:
@@ -86,7 +97,7 @@ private:
 
         // A zero or NaN product passes: only a strictly positive one is refused.
         if (Extended(f1) * f2 > 0)
-            throw std::range_error(Message(": function(initial_x1) and function(initial_x2) are same sign"));
+            throw EKaBisectionSameSign(Message(": function(initial_x1) and function(initial_x2) are same sign"));
 
         trial_count = 0;
         const T endProduct = (Extended(f1) * f2).ToDouble();
@@ -103,7 +114,7 @@ private:
             // Written as "not greater" so that a NaN ends the search quietly.
             if (!(Abs(fm) > MachineEpsilon)) return mid;
             if (trial_count > trial_max_count)
-                throw std::range_error(Message(": Reached trial max count..."));
+                throw EKaBisectionTrialLimit(Message(": Reached trial max count..."));
 
             // The bracket in which mid was taken, before it is halved.
             const Extended width = Abs(Extended(x1) - x2);

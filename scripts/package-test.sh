@@ -68,6 +68,7 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+  -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
   -DSPIRELO_BUILD_TESTS=OFF -DSPIRELO_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build_dir" -j2
 rm -f "$build_dir"/spirelo_*.deb "$build_dir"/spirelo-calc_*.deb
@@ -113,7 +114,8 @@ echo "== /usr/bin/spirelo-calc reported in English under LANG=en_US.UTF-8"
 depends=$(dpkg-query -W -f='${Depends}' spirelo)
 recommends=$(dpkg-query -W -f='${Recommends}' spirelo)
 echo "== spirelo depends: $depends; recommends: $recommends"
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-noto-cjk; do
+# Qt Charts and Qt SVG for the plots' module, which dpkg-shlibdeps finds in it.
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libqt6svg6 libc6 libstdc++6 fonts-noto-cjk; do
   grep -q "$needed" <<<"$depends" || { echo "missing dependency: $needed"; exit 1; }
 done
 grep -q spirelo-calc <<<"$recommends" || { echo "spirelo does not recommend spirelo-calc"; exit 1; }
@@ -121,6 +123,7 @@ grep -q spirelo-calc <<<"$recommends" || { echo "spirelo does not recommend spir
 files=(
   /usr/bin/spirelo
   /usr/bin/spirelo-calc
+  "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/spirelo/spirelo_charts.so"
   /usr/share/man/man1/spirelo.1.gz
   /usr/share/man/man1/spirelo-calc.1.gz
   /usr/share/applications/spirelo.desktop

@@ -2,7 +2,7 @@
 # Builds Spirelo, runs it under Xvfb with openbox and takes screenshots of its
 # windows into docs/: the main window's two tabs (each with a sample
 # calculation), the three inverse and LC windows opened from the Tools menu,
-# and the winding window with the README's worked example.
+# and the winding window with the README's worked example and its search.
 #   bash scripts/screenshot.sh            (build directory: build/)
 #   SPIRELO_BUILD_DIR=other bash scripts/screenshot.sh
 set -euo pipefail
@@ -90,7 +90,8 @@ shoot() {
   open_tool r "lc$suffix.png"
 
   # The winding window: 10 µH on a 20 mm former, 0.8 mm wire of grade 1, at
-  # 7 MHz (7000 kHz in the list's first unit), found by the Alt letters.
+  # 7 MHz (the unit list after the field takes M for MHz), found by the Alt
+  # letters.
   xdotool windowactivate --sync "$main"
   wait_for steady "$main"
   xdotool key alt
@@ -102,9 +103,21 @@ shoot() {
   xdotool key alt+d && xdotool type --delay 20 20
   xdotool key alt+a && xdotool type --delay 20 0.8
   xdotool key "alt+$inductance_key" Tab && xdotool type --delay 20 10
-  xdotool key alt+f && xdotool type --delay 20 7000
+  xdotool key alt+f && xdotool type --delay 20 7
+  # Back to the field: the list would take Ctrl+Tab as a letter to search for.
+  xdotool key Tab m shift+Tab
   act "$winding" xdotool key alt+c
   shot "$winding" "winding$suffix.png"
+
+  # Its search page, with the search its fields start with: 10 µH at 7 MHz
+  # on 20 to 50 mm formers and AWG 14 to 30 wires.
+  act "$winding" xdotool key ctrl+Tab
+  act "$winding" xdotool key alt+s
+  shot "$winding" "winding-search$suffix.png"
+
+  # Its plot page, the next tab: the design page's coil against the frequency.
+  act "$winding" xdotool key ctrl+Tab
+  shot "$winding" "winding-plot$suffix.png"
 
   # Closing the main window ends the program although the others are open.
   xdotool windowactivate --sync "$main"

@@ -22,6 +22,7 @@ done
 groups=(
   "run|C++ compiler and build tools|build-essential cmake ninja-build pkg-config"
   "run|Qt 6 Widgets, with the GL, Vulkan and xkbcommon headers its CMake package looks for, and the XCB headers for the window-manager hints|qt6-base-dev qt6-base-dev-tools libgl-dev libvulkan-dev libxkbcommon-dev libxcb1-dev"
+  "run|Qt Charts and Qt SVG for the winding window's plots (Qt Charts' CMake package wants Qt OpenGL's)|qt6-charts-dev qt6-svg-dev libqt6opengl6-dev"
   "run|Boost headers, used by the numerical code|libboost-dev"
   "run|CLI11, with which spirelo-calc reads its command line|libcli11-dev"
   "run|a font with Japanese characters for the window texts|fonts-noto-cjk"

@@ -33,24 +33,11 @@ namespace {
 
 using reports::Catching;
 
-// The model's coefficient function is made anew for each coil and takes no
-// arguments, so it finds the context of the calculation that runs through
-// this pointer, which is set only while that calculation runs.
-thread_local Context* running = nullptr;
-
+// The windows' coefficient, remembered in the calculation's context across
+// the rows of a table.
 struct ContextNagaoka {
-    double operator()(double radius, double length) const { return running->Nagaoka(radius, length); }
-};
-
-class RunningIn {
-public:
-    explicit RunningIn(Context& context) : previous_(running) { running = &context; }
-    ~RunningIn() { running = previous_; }
-    RunningIn(const RunningIn&) = delete;
-    RunningIn& operator=(const RunningIn&) = delete;
-
-private:
-    Context* previous_;
+    Context* context;
+    double operator()(double radius, double length) const { return context->Nagaoka(radius, length); }
 };
 
 Answer InductanceAnswer(double inductance, const Fields& in)
@@ -79,8 +66,7 @@ Answer Solenoid(const Fields& in, Context& context)
         model.SetRadius(radius);
         return Forward(model, in);
     }
-    const RunningIn scope(context);
-    SolenoidInductance<double, ContextNagaoka> model;
+    SolenoidInductance<double, ContextNagaoka> model(ContextNagaoka{&context});
     model.SetRadius(radius);
     return Forward(model, in);
 }

@@ -14,8 +14,6 @@ namespace {
 
 using namespace windingfields;
 
-constexpr long double millimetre = 0.001;
-
 // A value rounded to `precision` significant digits, as a person types it:
 // plain decimals from 1e-5 to below 1e16, the exponent form beyond; no
 // trailing zeros.
@@ -67,9 +65,10 @@ std::u16string ShortestText(double value, long double shown, Read&& read)
     return text;
 }
 
-std::u16string MillimetreText(double metres)
+std::u16string LengthText(double metres, int unit)
 {
-    return ShortestText(metres, metres / millimetre, MillimetresOf);
+    return ShortestText(metres, fieldtext::LengthInExtended(metres, unit),
+                        [unit](std::u16string_view text) { return LengthOf(text, unit); });
 }
 
 std::u16string RealText(double value)
@@ -119,7 +118,8 @@ WindingDesign DesignOf(const Fields& in, const WindingAnswer& answer)
 {
     WindingDesign design;
     design.mode = answer.mode;
-    design.formerDiameter = MillimetresOf(in.Text("former"));
+    design.lengthUnit = LengthUnit(in);
+    design.formerDiameter = LengthOf(in.Text("former"), design.lengthUnit);
     const std::u16string& wire = in.Text("wire");
     if (winding::ParseWireGauge(ToUtf8(wire))) design.wireGauge = Lower(wire);
     design.bareDiameter = answer.bareDiameter;
@@ -133,7 +133,7 @@ WindingDesign DesignOf(const Fields& in, const WindingAnswer& answer)
         design.turns = fieldtext::Real(in.Text("turns")).ToDouble();
     design.inductance = answer.wantedInductance;
     if (answer.mode != WindingMode::PitchDesign && Typed(in, "pitch"))
-        design.pitch = MillimetresOf(in.Text("pitch"));
+        design.pitch = Pitch(in, answer.overallDiameter);
     if (answer.frequency > 0) design.frequency = answer.frequency;
     design.temperature = answer.temperature;
     design.mounting = MountingName(answer.mounting);
@@ -154,11 +154,13 @@ WindingDesign DesignOf(const Fields& in, const WindingAnswer& answer)
 Fields FieldsOf(const WindingDesign& design)
 {
     Fields fields;
-    fields.Set("former", MillimetreText(design.formerDiameter));
-    fields.Set("wire", design.wireGauge.empty() ? MillimetreText(design.bareDiameter)
+    const int unit = ListEntry(UnitKind::Length, design.lengthUnit);
+    fields.SetUnit("length-unit", unit);
+    fields.Set("former", LengthText(design.formerDiameter, unit));
+    fields.Set("wire", design.wireGauge.empty() ? LengthText(design.bareDiameter, unit)
                                                 : FromUtf8(design.wireGauge));
     if (design.overallDiameter)
-        fields.Set("wire-outer", MillimetreText(*design.overallDiameter));
+        fields.Set("wire-outer", LengthText(*design.overallDiameter, unit));
     else
         fields.Set("enamel", FromUtf8(design.enamel));
     if (design.mode != WindingMode::TurnsDesign && design.turns)
@@ -168,7 +170,7 @@ Fields FieldsOf(const WindingDesign& design)
                    UnitText(*design.inductance, UnitKind::Inductance, design.inductanceUnit));
     fields.SetUnit("inductance-unit", ListEntry(UnitKind::Inductance, design.inductanceUnit));
     if (design.mode != WindingMode::PitchDesign)
-        fields.Set("pitch", design.pitch == 0 ? std::u16string() : MillimetreText(design.pitch));
+        fields.Set("pitch", design.pitch == 0 ? std::u16string() : LengthText(design.pitch, unit));
     fields.Set("frequency", design.frequency ? UnitText(*design.frequency, UnitKind::Frequency,
                                                         design.frequencyUnit)
                                              : std::u16string());
@@ -193,6 +195,8 @@ constexpr NamedUnit unitNames[] = {
     {UnitKind::Inductance, 0, "mH"}, {UnitKind::Inductance, 1, "uH"},
     {UnitKind::Inductance, 2, "nH"}, {UnitKind::Frequency, 0, "Hz"},
     {UnitKind::Frequency, 1, "kHz"}, {UnitKind::Frequency, 2, "MHz"},
+    {UnitKind::Length, 0, "mm"},     {UnitKind::Length, 1, "in"},
+    {UnitKind::Length, 2, "mil"},
 };
 
 }  // namespace

@@ -33,6 +33,7 @@ struct WindingDesign {
     std::string mounting = "free";          // free | grounded
     int inductanceUnit = -1;                // entries of the unit lists (FieldText.h);
     int frequencyUnit = -1;                 // -1 the list's initial one
+    int lengthUnit = 0;                     // the lengths' entry: 0 mm, 1 in, 2 mil
 };
 
 // The fields of the winding, in the sheet's reading order.
@@ -48,12 +49,12 @@ WindingDesign DesignOf(const Fields& in, const WindingAnswer& answer);
 // The fields that hold the design, as the window hands them to the sheet: only
 // those the mode reads, each value in the shortest text (with the decimal
 // separator in use) that the sheet reads back as the same double, lengths in
-// millimetres and the inductance and frequency in their units. A pitch of 0
-// and no frequency are empty texts.
+// the design's length unit and the inductance and frequency in theirs. A
+// pitch of 0 and no frequency are empty texts.
 Fields FieldsOf(const WindingDesign& design);
 
 // The ASCII names of the unit lists' entries as the file and the command line
-// give them: mH uH nH, Hz kHz MHz (index -1: the initial entry's).
+// give them: mH uH nH, Hz kHz MHz, mm in mil (index -1: the initial entry's).
 std::string_view UnitName(UnitKind kind, int index);
 std::optional<int> UnitIndexOf(UnitKind kind, std::string_view name);
 

@@ -1,6 +1,7 @@
 #include "WindingDesignFile.h"
 
 #include <cctype>
+#include <algorithm>
 #include <cmath>
 
 #include "Json.h"
@@ -82,6 +83,11 @@ public:
         }
     }
 
+    const std::vector<json::Member>& Members() const
+    {
+        static const std::vector<json::Member> none;
+        return value_ ? value_->members : none;
+    }
     const json::Value* Find(std::string_view key) const
     {
         return value_ ? value_->Find(key) : nullptr;
@@ -232,7 +238,7 @@ void ReadInputs(const Section& in, WindingDesign& d)
 
 void ReadDisplay(const Section& display, WindingDesign& d)
 {
-    display.OnlyThese({"inductance_unit", "frequency_unit"});
+    display.OnlyThese({"inductance_unit", "frequency_unit", "length_unit"});
     const auto unit = [&](std::string_view key, UnitKind kind, std::string_view choices) {
         const auto name = display.OptionalText(key);
         if (!name) return -1;
@@ -242,23 +248,28 @@ void ReadDisplay(const Section& display, WindingDesign& d)
     };
     d.inductanceUnit = unit("inductance_unit", UnitKind::Inductance, "mH, uH, nH");
     d.frequencyUnit = unit("frequency_unit", UnitKind::Frequency, "Hz, kHz, MHz");
+    d.lengthUnit = std::max(0, unit("length_unit", UnitKind::Length, "mm, in, mil"));
 }
 
 void ReadResults(const Section& results, DesignFile& file)
 {
     if (!results.Present()) return;
-    std::vector<std::string_view> names;
-    for (const WindingColumn& column : WindingColumns(WindingAnswer{}, {true, true}))
-        names.push_back(column.name);
-    names.insert(names.end(), {"mounting", "warnings"});
+    // The columns of every length unit: each names its lengths by its own.
+    std::vector<std::string_view> names{"mounting", "warnings"};
+    for (int unit = 0; unit < int(UnitsOf(UnitKind::Length).entries.size()); ++unit) {
+        WindingAnswer probe{};
+        probe.lengthUnit = unit;
+        for (const WindingColumn& column : WindingColumns(probe, {true, true}))
+            if (std::find(names.begin(), names.end(), column.name) == names.end())
+                names.push_back(column.name);
+    }
     results.OnlyThese(names);
-    for (const std::string_view name : names) {
-        const json::Value* value = results.Find(name);
-        if (!value || name == "mounting" || name == "warnings") continue;
-        if (value->kind == json::Value::Kind::Null)
-            file.results.push_back({std::string(name), std::nullopt});
+    for (const json::Member& member : results.Members()) {
+        if (member.key == "mounting" || member.key == "warnings") continue;
+        if (member.value.kind == json::Value::Kind::Null)
+            file.results.push_back({member.key, std::nullopt});
         else
-            file.results.push_back({std::string(name), results.Number(name)});
+            file.results.push_back({member.key, results.Number(member.key)});
     }
     results.OptionalText("mounting");
     if (const json::Value* warnings = results.Find("warnings")) {

@@ -39,8 +39,7 @@ struct StoredFigure {
 
 struct DesignFile {
     WindingDesign design;
-    std::vector<StoredFigure>
-        results;  // in the winding command's order; empty when the file has none
+    std::vector<StoredFigure> results;  // in the file's order; empty when it has none
     std::vector<std::string> warnings;
 };
 

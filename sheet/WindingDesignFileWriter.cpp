@@ -79,6 +79,7 @@ std::string DesignFileText(const WindingDesign& d, const WindingAnswer& answer)
     w.Open("display");
     w.Text("inductance_unit", UnitName(UnitKind::Inductance, d.inductanceUnit));
     w.Text("frequency_unit", UnitName(UnitKind::Frequency, d.frequencyUnit));
+    w.Text("length_unit", UnitName(UnitKind::Length, d.lengthUnit));
     w.Close();
     w.Open("results");
     for (const WindingColumn& column : WindingColumns(answer)) w.Number(column.name, column.value);

@@ -61,7 +61,8 @@ std::vector<ReportLine> DesignInputLines(const WindingDesign& d)
     const auto add = [&](std::string_view label, std::u16string value) {
         lines.push_back({std::string(label), std::move(value)});
     };
-    add(i18n::translate("WindingDesignReport", "ボビンの直径"), WithUnit(text("former"), u"mm"));
+    const std::u16string length = UnitText(UnitKind::Length, d.lengthUnit);
+    add(i18n::translate("WindingDesignReport", "ボビンの直径"), WithUnit(text("former"), length));
     if (d.formerPermittivity)
         add(i18n::translate("WindingDesignReport", "ボビンの比誘電率"),
             text("former-permittivity"));
@@ -69,10 +70,10 @@ std::vector<ReportLine> DesignInputLines(const WindingDesign& d)
         add(i18n::translate("WindingDesignReport", "ボビンの材質"),
             FromUtf8(MaterialText(d.formerMaterial)));
     add(i18n::translate("WindingDesignReport", "線径"),
-        d.wireGauge.empty() ? WithUnit(text("wire"), u"mm") : text("wire"));
+        d.wireGauge.empty() ? WithUnit(text("wire"), length) : text("wire"));
     if (d.overallDiameter)
         add(i18n::translate("WindingDesignReport", "仕上がり外径"),
-            WithUnit(text("wire-outer"), u"mm"));
+            WithUnit(text("wire-outer"), length));
     else
         add(i18n::translate("WindingDesignReport", "エナメル"), FromUtf8(EnamelText(d.enamel)));
     add(i18n::translate("WindingDesignReport", "求めるもの"), FromUtf8(ModeText(d.mode)));
@@ -83,7 +84,7 @@ std::vector<ReportLine> DesignInputLines(const WindingDesign& d)
     if (fields.Has("pitch"))
         add(i18n::translate("WindingDesignReport", "ピッチ"),
             d.pitch == 0 ? FromUtf8(i18n::translate("WindingDesignReport", "密巻き"))
-                         : WithUnit(text("pitch"), u"mm"));
+                         : WithUnit(text("pitch"), length));
     add(i18n::translate("WindingDesignReport", "使用周波数"),
         d.frequency ? WithUnit(text("frequency"), UnitText(UnitKind::Frequency, d.frequencyUnit))
                     : FromUtf8(i18n::translate("WindingDesignReport", "なし")));

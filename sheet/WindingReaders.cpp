@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 
 #include "SelfResonance.h"
 #include "Translation.h"
@@ -29,13 +30,27 @@ double NotUnderflowed(Extended typed, double si)
     return si;
 }
 
-double MillimetresOf(std::u16string_view text)
-{
-    const Extended typed = fieldtext::Real(text);
-    return NotUnderflowed(typed, fieldtext::FromMillimetres(typed));
-}
+double MillimetresOf(std::u16string_view text) { return LengthOf(text, 0); }
 
 double Millimetres(const Fields& in, std::string_view name) { return in.Rule(name, MillimetresOf); }
+
+int LengthUnit(const Fields& in)
+{
+    const int unit = in.Unit("length-unit");
+    return unit >= 0 && unit < int(UnitsOf(UnitKind::Length).entries.size()) ? unit : 0;
+}
+
+double LengthOf(std::u16string_view text, int unit)
+{
+    const Extended typed = fieldtext::Real(text);
+    return NotUnderflowed(typed, fieldtext::FromLength(typed, unit));
+}
+
+double Length(const Fields& in, std::string_view name)
+{
+    const int unit = LengthUnit(in);
+    return in.Rule(name, [unit](std::u16string_view text) { return LengthOf(text, unit); });
+}
 
 double WithUnit(const Fields& in, std::string_view name, UnitKind kind, std::string_view unitName)
 {
@@ -46,13 +61,30 @@ double WithUnit(const Fields& in, std::string_view name, UnitKind kind, std::str
     });
 }
 
-double BareDiameterOf(std::u16string_view text)
+double Pitch(const Fields& in, double overallDiameter)
 {
-    if (const auto gauge = winding::ParseWireGauge(ToUtf8(text))) return winding::GaugeDiameter(*gauge);
-    return MillimetresOf(text);
+    const double pitch = Length(in, "pitch");
+    const int unit = LengthUnit(in);
+    if (unit == 0) return pitch;
+    const auto shown = [unit](double metres) {
+        char digits[32];
+        std::snprintf(digits, sizeof digits, "%.5g", fieldtext::LengthIn(metres, unit));
+        return std::string(digits);
+    };
+    return shown(pitch) == shown(overallDiameter) ? overallDiameter : pitch;
 }
 
-double BareDiameter(const Fields& in) { return in.Rule("wire", BareDiameterOf); }
+double BareDiameterOf(std::u16string_view text, int unit)
+{
+    if (const auto gauge = winding::ParseWireGauge(ToUtf8(text))) return winding::GaugeDiameter(*gauge);
+    return LengthOf(text, unit);
+}
+
+double BareDiameter(const Fields& in)
+{
+    const int unit = LengthUnit(in);
+    return in.Rule("wire", [unit](std::u16string_view text) { return BareDiameterOf(text, unit); });
+}
 
 winding::EnamelGrade Grade(std::u16string_view text)
 {

@@ -1,10 +1,12 @@
 #include "WindingSearchSheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 
 #include "DecimalSeparator.h"
+#include "NumberFormatting.h"
 #include "Translation.h"
 #include "Utf8.h"
 #include "WindingReaders.h"
@@ -115,7 +117,9 @@ void AddWires(std::u16string_view item, std::vector<winding::SearchWire>& wires)
     const std::u16string_view from = Trimmed(item.substr(0, dots));
     std::u16string_view to = Trimmed(item.substr(dots + 2));
     std::u16string_view step;
-    if (const std::size_t slash = to.rfind(u'/'); slash != to.npos && slash + 1 < to.size() && to[slash + 1] != u'0') {
+    // A step follows the last "/", unless that is the "/0" of a gauge such as awg4/0.
+    if (const std::size_t slash = to.rfind(u'/'); slash != to.npos && slash + 1 < to.size() &&
+                                                       Trimmed(to.substr(slash + 1)) != u"0") {
         step = Trimmed(to.substr(slash + 1));
         to = Trimmed(to.substr(0, slash));
     }
@@ -151,6 +155,25 @@ std::vector<winding::SearchWire> Wires(std::u16string_view text)
 }
 
 double Real(std::u16string_view text) { return fieldtext::Real(text).ToDouble(); }
+
+// The fewest digits in which a length reads back, in millimetres, as the
+// same metres, never fewer than its whole part has. The millimetres of a
+// double are exact in a long double, and 21 digits always give them back.
+std::u16string MillimetreText(double metres)
+{
+    const long double mm = static_cast<long double>(metres) * 1000;
+    std::u16string text;
+    const int whole = mm >= 1 ? static_cast<int>(std::floor(std::log10(mm))) + 1 : 1;
+    for (int digits = std::min(whole, 21); digits <= 21; ++digits) {
+        char written[48];
+        std::snprintf(written, sizeof written, "%.*Lg", digits, mm);
+        text = FromUtf8(written);
+        for (char16_t& c : text)
+            if (c == u'.') c = DecimalSeparator();
+        if (MillimetresOf(text) == metres) break;
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -197,6 +220,43 @@ std::string_view FieldOf(winding::SearchRejection rejection)
     case winding::SearchRejection::SelfResonance: return "min-srf-ratio";
     }
     return {};
+}
+
+std::string_view FieldOf(winding::WindingQuantity quantity)
+{
+    using Q = winding::WindingQuantity;
+    switch (quantity) {
+    case Q::Former: return "former";
+    case Q::Wire:
+    case Q::OverallDiameter: return "wire";
+    case Q::Inductance: return "inductance";
+    case Q::Frequency: return "frequency";
+    case Q::Temperature: return "temperature";
+    case Q::Permittivity: return "former-permittivity";
+    case Q::Pitch:
+    case Q::Turns:
+    case Q::None: break;
+    }
+    return {};
+}
+
+Fields WindingFieldsOf(const winding::SearchDesign& design, const winding::SearchConstraints& c, const Fields& search)
+{
+    Fields fields;
+    fields.Set("former", MillimetreText(design.formerDiameter));
+    const std::string& wire = c.wires[design.wire].name;
+    fields.Set("wire", winding::ParseWireGauge(wire) ? FromUtf8(wire) : MillimetreText(design.wireUsed.bareDiameter));
+    fields.Set("enamel", search.Text("enamel"));
+    fields.Set("inductance", search.Text("inductance"));
+    fields.SetUnit("inductance-unit", search.Unit("inductance-unit"));
+    // The pitch the search gave the candidate, not the coil's own figure.
+    fields.Set("pitch", MillimetreText(design.pitchRatio * design.wireUsed.overallDiameter));
+    fields.Set("frequency", search.Text("frequency"));
+    fields.SetUnit("frequency-unit", search.Unit("frequency-unit"));
+    fields.Set("temperature", Blank(search.Text("temperature")) ? FloatToStr(c.temperature) : search.Text("temperature"));
+    fields.Set("mounting", search.Text("mounting"));
+    fields.Set("former-permittivity", search.Text("former-permittivity"));
+    return fields;
 }
 
 std::string NothingFound(const winding::SearchOutcome& outcome)

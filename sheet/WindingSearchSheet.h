@@ -43,4 +43,16 @@ std::string NothingFound(const winding::SearchOutcome& outcome);
 // The field of the constraint a rejection stands for.
 std::string_view FieldOf(winding::SearchRejection rejection);
 
+// The field of the search a refusal of the model concerns; empty when it
+// concerns none of them.
+std::string_view FieldOf(winding::WindingQuantity quantity);
+
+// The winding's fields that make a found design again: the search's own
+// inductance, frequency, enamel, mounting, permittivity and temperature (20
+// when not given), and the design's former, wire and pitch in the shortest
+// texts that the winding reads back as the same numbers. With the turns left
+// to the design, the winding winds the same coil the search found.
+Fields WindingFieldsOf(const winding::SearchDesign& design, const winding::SearchConstraints& constraints,
+                       const Fields& search);
+
 }  // namespace sheet

@@ -1,5 +1,6 @@
 #include "WindingSheet.h"
 
+#include <array>
 #include <cctype>
 #include <cfloat>
 #include <cmath>
@@ -44,10 +45,10 @@ std::string_view FieldOf(winding::WindingQuantity quantity, const Fields& in)
 WindingAnswer Winding(const Fields& in)
 {
     winding::WindingInput input;
-    input.formerDiameter = Millimetres(in, "former");
+    input.formerDiameter = Length(in, "former");
     const double bare = BareDiameter(in);
     if (in.Has("wire-outer") && !Blank(in.Text("wire-outer"))) {
-        const double outer = Millimetres(in, "wire-outer");
+        const double outer = Length(in, "wire-outer");
         input.wire = in.Rule("wire-outer",
                              [&](std::u16string_view) { return winding::MakeWireWithOverallDiameter(bare, outer); });
     } else {
@@ -69,7 +70,7 @@ WindingAnswer Winding(const Fields& in)
                 throw winding::EWindingError(std::string(i18n::translate(
                     "WindingSheet", "巻数と目標のインダクタンスからピッチを求めるときは、ピッチを入力しないでください。")));
             });
-        input.pitch = Millimetres(in, "pitch");
+        input.pitch = Pitch(in, input.wire.overallDiameter);
     }
     if (!Blank(in.Text("frequency")))
         input.frequency = WithUnit(in, "frequency", UnitKind::Frequency, "frequency-unit");
@@ -78,7 +79,8 @@ WindingAnswer Winding(const Fields& in)
     input.formerPermittivity = in.Rule("former-permittivity", Permittivity);
 
     WindingAnswer answer{mode,    {},     input.wire.bareDiameter, input.wire.overallDiameter, {}, wanted,
-                         input.temperature, input.frequency, input.mounting, input.formerPermittivity};
+                         input.temperature, input.frequency, input.mounting, input.formerPermittivity,
+                         LengthUnit(in)};
     try {
         switch (mode) {
         case WindingMode::TurnsDesign: {
@@ -97,6 +99,18 @@ WindingAnswer Winding(const Fields& in)
     return answer;
 }
 
+namespace {
+
+// The answer's entry of the length list; one outside it is millimetres, as a
+// field's reading takes it.
+std::size_t LengthEntryOf(const WindingAnswer& answer)
+{
+    const int unit = answer.lengthUnit;
+    return unit > 0 && unit < int(UnitsOf(UnitKind::Length).entries.size()) ? std::size_t(unit) : 0;
+}
+
+}  // namespace
+
 WindingColumnSet ColumnSetOf(const WindingAnswer& answer)
 {
     return {answer.frequency > 0, answer.mode == WindingMode::TurnsDesign};
@@ -108,26 +122,34 @@ std::vector<WindingColumn> WindingColumns(const WindingAnswer& a, WindingColumnS
     std::vector<WindingColumn> columns;
     columns.reserve(30);
     const auto add = [&](std::string_view name, double value) { columns.push_back({name, value}); };
-    add("former_mm", c.formerDiameter * 1e3);
-    add("wire_bare_mm", a.bareDiameter * 1e3);
-    add("wire_outer_mm", a.overallDiameter * 1e3);
-    add("pitch_mm", c.pitch * 1e3);
+    // A length, named by its unit: the names in mm, in and mil.
+    const std::size_t unit = LengthEntryOf(a);
+    const auto length = [&](const std::array<std::string_view, 3>& names, double metres) {
+        add(names[unit], fieldtext::LengthIn(metres, int(unit)));
+    };
+    length({"former_mm", "former_in", "former_mil"}, c.formerDiameter);
+    length({"wire_bare_mm", "wire_bare_in", "wire_bare_mil"}, a.bareDiameter);
+    length({"wire_outer_mm", "wire_outer_in", "wire_outer_mil"}, a.overallDiameter);
+    length({"pitch_mm", "pitch_in", "pitch_mil"}, c.pitch);
     add("turns", c.turns);
     if (set.turnsDesign) add("turns_real", a.exactTurns.value_or(std::nan("")));
-    add("mean_diameter_mm", c.currentSheetDiameter * 1e3);
-    add("length_mm", c.length * 1e3);
+    length({"mean_diameter_mm", "mean_diameter_in", "mean_diameter_mil"}, c.currentSheetDiameter);
+    length({"length_mm", "length_in", "length_mil"}, c.length);
     add("inductance_sheet_uH", c.currentSheetInductance * 1e6);
     add("inductance_uH", c.inductance * 1e6);
     add("rosa_correction_percent", c.correctionPercent);
     add("wire_length_m", c.wireLength);
     add("dc_resistance_ohm", c.dcResistance);
     if (set.frequency) {
-        add("skin_depth_mm", c.skinDepth * 1e3);
+        length({"skin_depth_mm", "skin_depth_in", "skin_depth_mil"}, c.skinDepth);
         add("ac_resistance_ohm", c.acResistance);
         add("q", c.qualityFactor);
         add("q_skin_only", c.qualityFactorSkinOnly);
         add("q_medhurst", c.qualityFactorMedhurst);
         add("inductance_apparent_uH", c.apparentInductance * 1e6);
+        add("impedance_ohm", c.impedance);
+        add("phase_deg", c.impedancePhase * (180 / 3.141592653589793));
+        add("q_effective", c.effectiveQualityFactor);
     }
     add("self_capacitance_pF", c.selfCapacitance * 1e12);
     add("self_capacitance_medhurst_pF", c.selfCapacitanceMedhurst * 1e12);
@@ -150,16 +172,18 @@ std::vector<std::string> WindingWarnings(const WindingAnswer& answer)
     return texts;
 }
 
-namespace {
-
 // Five significant digits, written as the result fields write numbers.
-std::u16string Short(double value)
+std::u16string WindingFigure(double value)
 {
     if (!std::isfinite(value)) return u"—";
     char digits[32];
     std::snprintf(digits, sizeof digits, "%.5g", value);
     return FloatToStr(std::strtod(digits, nullptr));
 }
+
+namespace {
+
+std::u16string Short(double value) { return WindingFigure(value); }
 
 // A line "label: value unit"; a value that is not a number is shown as a dash, without the unit.
 void Line(std::u16string& out, std::string_view label, double value, std::u16string_view unit)
@@ -187,21 +211,26 @@ std::u16string WindingBlock(const WindingAnswer& a)
 {
     const winding::WindingResult& c = a.coil;
     std::u16string out;
+    const std::size_t unit = LengthEntryOf(a);
+    const std::u16string_view unitText = UnitsOf(UnitKind::Length).entries[unit].text;
+    const auto length = [&](std::string_view label, double metres) {
+        Line(out, label, fieldtext::LengthIn(metres, int(unit)), unitText);
+    };
     CountLine(out, i18n::translate("WindingSheet", "巻数: %1 回"), c.turns);
     if (a.exactTurns) CountLine(out, i18n::translate("WindingSheet", "巻数 (実数解): %1 回"), *a.exactTurns);
     Line(out, i18n::translate("WindingSheet", "インダクタンス"), c.inductance * 1e6, u"μH");
     Line(out, i18n::translate("WindingSheet", "電流シート近似のインダクタンス"), c.currentSheetInductance * 1e6, u"μH");
     Line(out, i18n::translate("WindingSheet", "丸線補正 (Rosa)"), c.correctionPercent, u"%");
-    Line(out, i18n::translate("WindingSheet", "線の外径"), a.overallDiameter * 1e3, u"mm");
-    Line(out, i18n::translate("WindingSheet", "ピッチ"), c.pitch * 1e3, u"mm");
-    Line(out, i18n::translate("WindingSheet", "巻線の径 D"), c.currentSheetDiameter * 1e3, u"mm");
-    Line(out, i18n::translate("WindingSheet", "巻線の長さ l"), c.length * 1e3, u"mm");
+    length(i18n::translate("WindingSheet", "線の外径"), a.overallDiameter);
+    length(i18n::translate("WindingSheet", "ピッチ"), c.pitch);
+    length(i18n::translate("WindingSheet", "巻線の径 D"), c.currentSheetDiameter);
+    length(i18n::translate("WindingSheet", "巻線の長さ l"), c.length);
     Line(out, i18n::translate("WindingSheet", "線の長さ (リード除く)"), c.wireLength, u"m");
     out += i18n::Arg(i18n::Arg(FromUtf8(i18n::translate("WindingSheet", "直流抵抗 (%1 °C): %2 Ω")), Short(a.temperature)),
                      Short(c.dcResistance));
     out += u'\n';
     if (a.frequency > 0) {
-        Line(out, i18n::translate("WindingSheet", "表皮深さ"), c.skinDepth * 1e3, u"mm");
+        length(i18n::translate("WindingSheet", "表皮深さ"), c.skinDepth);
         Line(out, i18n::translate("WindingSheet", "交流抵抗 (表皮効果と近接効果, Arnold)"), c.acResistance, u"Ω");
         Line(out, i18n::translate("WindingSheet", "Q"), c.qualityFactor, {});
         Line(out, i18n::translate("WindingSheet", "Q (Medhurst の係数による検算)"), c.qualityFactorMedhurst, {});

@@ -3,18 +3,19 @@
 // "winding" command's fields read by the program's field rules, the model's
 // result, and the texts both show of it. Qt-free.
 //
-// Fields (all texts, by name):
-//   "former"       former diameter, mm
-//   "wire"         bare wire diameter, mm, or a gauge name ("awg24", "swg24")
+// Fields (all texts, by name; a length in the unit of the list
+// "length-unit": mm, in or mil, mm when not set):
+//   "former"       former diameter, a length
+//   "wire"         bare wire diameter, a length, or a gauge name ("awg24", "swg24")
 //   "enamel"       none | grade1 | grade2 | grade3 (any letter case; empty or
 //                  not set: grade1), or
-//   "wire-outer"   the overall diameter over the enamel, mm (read when set and
-//                  not empty; then "enamel" is not read)
+//   "wire-outer"   the overall diameter over the enamel, a length (read when
+//                  set and not empty; then "enamel" is not read)
 //   "turns"        turns (a real number), and/or
 //   "inductance"   the wanted inductance in the list "inductance-unit": with
 //                  the turns, the pitch is designed for it; without, the turns
-//   "pitch"        mm; empty or 0 means close-wound; not read when the pitch
-//                  is designed
+//   "pitch"        a length; empty or 0 means close-wound; not read when the
+//                  pitch is designed
 //   "frequency"    in the list "frequency-unit"; empty means none
 //   "temperature"  °C; empty means 20 °C
 //   "mounting"     free | grounded; empty or not set: free
@@ -52,6 +53,7 @@ struct WindingAnswer {
     double frequency;                        // Hz; 0 when none
     winding::Mounting mounting;
     double formerPermittivity;
+    int lengthUnit = 0;  // the length list's entry the lengths are shown in: 0 mm, 1 in, 2 mil
 };
 
 // Reads the fields and analyses the coil, or designs it for the inductance.
@@ -76,9 +78,12 @@ WindingColumnSet ColumnSetOf(const WindingAnswer& answer);
 
 // The numeric columns of spirelo-calc's table, in its order: former_mm …
 // dc_resistance_ohm, those at a working frequency (skin_depth_mm,
-// ac_resistance_ohm, q, q_skin_only, q_medhurst, inductance_apparent_uH),
+// ac_resistance_ohm, q, q_skin_only, q_medhurst, inductance_apparent_uH,
+// and the lumped model's impedance_ohm, phase_deg, q_effective),
 // self_capacitance_pF … former_permittivity. NaN values where the answer has
-// none (an empty probe answer gives the names).
+// none (an empty probe answer gives the names). The lengths are in the
+// answer's length unit, their names ending in it (former_in, skin_depth_mil);
+// the wire's length stays in metres.
 std::vector<WindingColumn> WindingColumns(const WindingAnswer& answer, WindingColumnSet set);
 inline std::vector<WindingColumn> WindingColumns(const WindingAnswer& answer)
 {
@@ -91,9 +96,14 @@ std::string_view MountingName(winding::Mounting mounting);
 // The warnings' texts (UTF-8), in the model's order.
 std::vector<std::string> WindingWarnings(const WindingAnswer& answer);
 
+// A number as the result's lines write it: five significant digits with the
+// program's decimal separator, a dash for none.
+std::u16string WindingFigure(double value);
+
 // The result as the lines a user copies (labels in the language in use,
-// numbers to five significant digits with the program's decimal separator),
-// warnings excluded.
+// numbers to five significant digits with the program's decimal separator,
+// lengths in the answer's length unit and the wire's in metres), warnings
+// excluded.
 std::u16string WindingBlock(const WindingAnswer& answer);
 
 }  // namespace sheet

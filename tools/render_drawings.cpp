@@ -1,16 +1,17 @@
-// Saves the program's pictures: the two coil diagrams, and the icon at the
+// Saves the program's pictures: the coil diagrams, and the icon at the
 // sizes of the desktop's icon theme, each as a PNG file (for the icon theme
 // and for people) and as raw pixels (for the program, which then shows them
 // without decoding anything at start-up).
 //
 //   render_drawings DIRECTORY
 //
-// writes solenoid, square-coil and spirelo-<size>, each as .png and .pixels,
-// into DIRECTORY, and the diagrams with their labels in each other language
-// as solenoid-<code> and square-coil-<code>. A .pixels file holds the width and the height (32 bits
-// each, in the machine's byte order) and then the rows of the picture in
-// QImage's premultiplied ARGB32 format, which is the format the program's
-// pixmaps are kept in. Runs without a display under QT_QPA_PLATFORM=offscreen.
+// writes solenoid, square-coil, winding and spirelo-<size>, each as .png and
+// .pixels, into DIRECTORY, and the diagrams with their labels in each other
+// language as solenoid-<code>, square-coil-<code> and winding-<code>. A
+// .pixels file holds the width and the height (32 bits each, in the machine's
+// byte order) and then the rows of the picture in QImage's premultiplied
+// ARGB32 format, which is the format the program's pixmaps are kept in. Runs
+// without a display under QT_QPA_PLATFORM=offscreen.
 
 #include <cstdint>
 #include <cstdio>
@@ -77,7 +78,8 @@ int main(int argc, char* argv[])
             ? QString()
             : QLatin1Char('-') + QString::fromUtf8(language.data(), qsizetype(language.size()));
         saved = saved && Save(SolenoidDiagram(), directory, QStringLiteral("solenoid") + suffix)
-            && Save(SquareCoilDiagram(), directory, QStringLiteral("square-coil") + suffix);
+            && Save(SquareCoilDiagram(), directory, QStringLiteral("square-coil") + suffix)
+            && Save(WindingDiagram(), directory, QStringLiteral("winding") + suffix);
     }
     UseLanguage(i18n::SourceLanguage);
     const QIcon icon = ApplicationIcon();

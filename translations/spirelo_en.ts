@@ -2,34 +2,123 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="ja_JP">
 <context>
+    <name>ChartViewer</name>
+    <message>
+        <location filename="../forms/ChartViewer.cpp" line="+98"/>
+        <source>グラフ(&amp;H):</source>
+        <translation>C&amp;hart:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>表示するグラフ</source>
+        <translation>Chart shown</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>読み取り値</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>コピー(&amp;Y)</source>
+        <translation>Cop&amp;y</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>グラフのデータを CSV としてクリップボードにコピーします (Ctrl+C)</source>
+        <translation>Copies the chart&apos;s data to the clipboard as CSV (Ctrl+C)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>書き出し(&amp;X)...</source>
+        <translation>E&amp;xport...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>グラフを PNG か SVG の画像として、またはデータを CSV として保存します</source>
+        <translation>Saves the chart as a PNG or SVG picture, or its data as CSV</translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source>グラフにフォーカスがあるとき、左右の矢印キーで曲線上の点を移動し (Page Up/Down で 10 点、Home/End で端)、上下の矢印キーで曲線を替えます。読み取った値はグラフの上に表示します。Ctrl+C でデータを CSV としてコピーします。</source>
+        <translation>With the chart in focus, the left and right arrow keys move along the curve (Page Up and Page Down by 10 points, Home and End to its ends) and the up and down arrow keys change the curve; the reading is shown above the chart. Ctrl+C copies the data as CSV.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>PNG 画像 (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SVG 画像 (*.svg)</source>
+        <translation>SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV データ (*.csv)</source>
+        <translation>CSV data (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+17"/>
+        <source>グラフの書き出し</source>
+        <translation>Export the Chart</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 に保存できませんでした。</source>
+        <translation>Could not save to %1.</translation>
+    </message>
+</context>
+<context>
     <name>Drawings</name>
     <message>
-        <location filename="../drawings/Drawings.cpp" line="+276"/>
-        <location line="+86"/>
+        <location filename="../drawings/Drawings.cpp" line="+156"/>
+        <location line="+83"/>
         <source>巻き数</source>
         <translation>Turns</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-77"/>
         <source>直径</source>
         <translation>Diameter</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+80"/>
+        <location line="+14"/>
+        <location line="+77"/>
         <source>ピッチ</source>
         <translation>Pitch</translation>
     </message>
     <message>
-        <location line="-73"/>
-        <location line="+80"/>
+        <location line="-71"/>
+        <location line="+77"/>
         <source>長さ</source>
         <translation>Length</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-14"/>
         <source>辺の長さ</source>
         <translation>Side</translation>
+    </message>
+    <message>
+        <location filename="../drawings/WindingDrawing.cpp" line="+103"/>
+        <source>ボビンの直径</source>
+        <translation>Former diameter</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>仕上がり外径</source>
+        <translation>Overall diameter</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>線径</source>
+        <translation>Bare diameter</translation>
     </message>
 </context>
 <context>
@@ -72,6 +161,11 @@
         <source>共振周波数の単位</source>
         <translation>Resonant frequency unit</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>長さの単位</source>
+        <translation>Length unit</translation>
+    </message>
 </context>
 <context>
     <name>NumberParsing</name>
@@ -97,7 +191,7 @@
 <context>
     <name>Reports</name>
     <message>
-        <location filename="../core/Reports.cpp" line="+38"/>
+        <location filename="../core/Reports.cpp" line="+42"/>
         <source>予期しないエラーが発生しました。</source>
         <translation>An unexpected error occurred.</translation>
     </message>
@@ -535,7 +629,7 @@
         <translation>Warnings</translation>
     </message>
     <message>
-        <location filename="../forms/WindingFrm.cpp" line="+28"/>
+        <location filename="../forms/WindingChoices.h" line="+17"/>
         <source>なし (裸線)</source>
         <translation>None (bare wire)</translation>
     </message>
@@ -555,12 +649,12 @@
         <translation>Grade 3</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../forms/WindingFrm.cpp" line="+55"/>
         <source>外径を入力</source>
         <translation>Type the overall diameter</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../forms/WindingChoices.h" line="+6"/>
         <source>空気 (自立巻き)</source>
         <translation>Air (self-supporting)</translation>
     </message>
@@ -585,7 +679,7 @@
         <translation>Type the permittivity</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>両端を回路に接続</source>
         <translation>Both ends to the circuit</translation>
     </message>
@@ -595,7 +689,12 @@
         <translation>One end grounded</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location filename="../forms/WindingFrm.cpp" line="-3"/>
+        <source>グラフ</source>
+        <translation>Plots</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>エナメルの種別</source>
         <translation>Enamel grade</translation>
     </message>
@@ -610,17 +709,17 @@
         <translation>How the coil is mounted</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+61"/>
         <source>[計算] を押すと、ここに結果が出ます。入力を変えると結果は消えます。</source>
         <translation>Press [Calculate] for the result here. A changed input clears it.</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+153"/>
         <source>※ %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -658,6 +757,333 @@
         <location/>
         <source>設計</source>
         <translation>Design</translation>
+    </message>
+    <message>
+        <location/>
+        <source>長さの単位(&amp;U):</source>
+        <translation>&amp;Length unit:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>巻線の断面図</source>
+        <translation>Section of the winding and its wire</translation>
+    </message>
+</context>
+<context>
+    <name>TWindingPlotPage</name>
+    <message>
+        <location filename="../forms/WindingPlotPage.cpp" line="+56"/>
+        <source>設計ページで計算すると、その設計のグラフをここに表示します。</source>
+        <translation>Calculate on the Design page to see that design&apos;s plots here.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>グラフを表示する部品を読み込めませんでした。
+%1</source>
+        <translation>The part that draws the plots could not be loaded.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TWindingSearchPage</name>
+    <message>
+        <location filename="../forms/WindingSearchPage.ui"/>
+        <source>探索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <location/>
+        <source>目標</source>
+        <translation>Wanted</translation>
+    </message>
+    <message>
+        <location/>
+        <source>目標のインダクタンス(&amp;L):</source>
+        <translation>Wanted &amp;inductance:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>目標のインダクタンス</source>
+        <translation>Wanted inductance</translation>
+    </message>
+    <message>
+        <location/>
+        <source>使用周波数(&amp;F):</source>
+        <translation>Operating &amp;frequency:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>使用周波数</source>
+        <translation>Operating frequency</translation>
+    </message>
+    <message>
+        <location/>
+        <source>ボビンと線の候補</source>
+        <translation>Formers and wires to try</translation>
+    </message>
+    <message>
+        <location/>
+        <source>ボビンの直径(&amp;D):</source>
+        <translation>Former &amp;diameters:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>ボビンの直径の候補</source>
+        <translation>Former diameters to try</translation>
+    </message>
+    <message>
+        <location/>
+        <source>線(&amp;W):</source>
+        <translation>&amp;Wires:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>線の候補</source>
+        <translation>Wires to try</translation>
+    </message>
+    <message>
+        <location/>
+        <source>エナメル(&amp;E):</source>
+        <translation>&amp;Enamel:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>材質(&amp;B):</source>
+        <translation>Ma&amp;terial:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>比誘電率(&amp;K):</source>
+        <translation>Permitti&amp;vity:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>ボビンの比誘電率</source>
+        <translation>Relative permittivity of the former</translation>
+    </message>
+    <message>
+        <location/>
+        <source>条件</source>
+        <translation>Constraints</translation>
+    </message>
+    <message>
+        <location/>
+        <source>コイル長の上限(&amp;C):</source>
+        <translation>Longest &amp;coil:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>コイル長の上限</source>
+        <translation>Longest coil</translation>
+    </message>
+    <message>
+        <location/>
+        <source>線長の上限(&amp;R):</source>
+        <translation>Longest wi&amp;re:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>線長の上限</source>
+        <translation>Longest wire</translation>
+    </message>
+    <message>
+        <location/>
+        <source>ピッチの上限(&amp;P):</source>
+        <translation>Largest &amp;pitch:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>ピッチの上限 (線の仕上がり外径の倍数)</source>
+        <translation>Largest pitch (a multiple of the overall wire diameter)</translation>
+    </message>
+    <message>
+        <location/>
+        <source>× 仕上がり外径</source>
+        <translation>× overall diameter</translation>
+    </message>
+    <message>
+        <location/>
+        <source>自己共振の下限(&amp;O):</source>
+        <translation>Self-res&amp;onance at least:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>自己共振周波数の下限 (使用周波数の倍数)</source>
+        <translation>Least self-resonance (a multiple of the operating frequency)</translation>
+    </message>
+    <message>
+        <location/>
+        <source>× 使用周波数</source>
+        <translation>× operating frequency</translation>
+    </message>
+    <message>
+        <location/>
+        <source>取り付け(&amp;T):</source>
+        <translation>Mo&amp;unting:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>示す設計の数(&amp;N):</source>
+        <translation>&amp;Number of designs:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>示す設計の数</source>
+        <translation>Number of designs shown</translation>
+    </message>
+    <message>
+        <location/>
+        <source>直径は 20,25,32 のように並べるか、20:50:5 (FROM:TO:STEP) の範囲で、線は awg14..awg30、swg16..swg30/2 (1 番手おき)、0.3..1.5/0.1 (mm) や awg14,awg16,0.8 のように指定します。上限が空欄なら制限なし。ピッチは密巻きから上限まで 0.05 刻みで試し、巻数は目標に最も近い整数にします。</source>
+        <translation>Diameters as a list such as 20,25,32 or a range 20:50:5 (FROM:TO:STEP); wires as awg14..awg30, swg16..swg30/2 (every second gauge), 0.3..1.5/0.1 (mm) or a list such as awg14,awg16,0.8. An empty limit means none. Pitches run from close-wound to the largest in steps of 0.05, each with the whole turns nearest the wanted inductance.</translation>
+    </message>
+    <message>
+        <location/>
+        <source>探索(&amp;S)</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <location/>
+        <source>中止(&amp;Q)</source>
+        <translation>Cance&amp;l</translation>
+    </message>
+    <message>
+        <location/>
+        <source>探索の進み具合</source>
+        <translation>Search progress</translation>
+    </message>
+    <message>
+        <location/>
+        <source>探索の結果</source>
+        <translation>Search outcome</translation>
+    </message>
+    <message>
+        <location/>
+        <source>見つかった設計 (Q の高い順、見出しで並べ替え)(&amp;V):</source>
+        <translation>&amp;Best designs (highest Q first; a heading sorts by its column):</translation>
+    </message>
+    <message>
+        <location/>
+        <source>見つかった設計</source>
+        <translation>Best designs</translation>
+    </message>
+    <message>
+        <location/>
+        <source>設計に取り込む(&amp;I)</source>
+        <translation>&amp;Apply to Design</translation>
+    </message>
+    <message>
+        <location filename="../forms/WindingSearchPage.cpp" line="+82"/>
+        <source>エナメルの種別</source>
+        <translation>Enamel grade</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ボビンの材質</source>
+        <translation>Former material</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>コイルの取り付け方</source>
+        <translation>How the coil is mounted</translation>
+    </message>
+    <message>
+        <location line="+109"/>
+        <source>%1 件の候補を探索しています…</source>
+        <translation>Searching %1 candidates…</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 / %2 件</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>探索を中止しました (%1 件中 %2 件まで)。</source>
+        <translation>Search cancelled after %2 of %1 candidates.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>表は前の探索の結果のままです。</source>
+        <translation> The table still shows the last search&apos;s designs.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 件の候補を探索し、%2 件が条件を満たしました。Q の高い %3 件を示します。</source>
+        <translation>Searched %1 candidates; %2 meet the constraints. The %3 with the highest Q are shown.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../forms/WindingSearchTable.cpp" line="+27"/>
+        <source>順位</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>線</source>
+        <translation>Wire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ボビン
+(mm)</source>
+        <translation>Former
+(mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ピッチ
+(mm)</source>
+        <translation>Pitch
+(mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>巻数</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>長さ
+(mm)</source>
+        <translation>Length
+(mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>自己共振
+(MHz)</source>
+        <translation>Self-resonance
+(MHz)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>線長
+(m)</source>
+        <translation>Wire length
+(m)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>直流抵抗
+(Ω)</source>
+        <translation>DC resistance
+(Ω)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>インダクタンス
+(μH)</source>
+        <translation>Inductance
+(μH)</translation>
     </message>
 </context>
 <context>
@@ -786,7 +1212,7 @@
         <translation>An enamel grade gives the overall diameter for bare diameters from 0.01 mm to 13 mm only. Type the overall diameter.</translation>
     </message>
     <message>
-        <location filename="../coil/Winding.cpp" line="+91"/>
+        <location filename="../coil/Winding.cpp" line="+92"/>
         <location filename="../coil/Wire.cpp" line="+34"/>
         <location line="+7"/>
         <source>線の導体径は 0 より大きくしてください。</source>
@@ -1036,7 +1462,7 @@
 <context>
     <name>WindingDesignFile</name>
     <message>
-        <location filename="../sheet/WindingDesignFile.cpp" line="+28"/>
+        <location filename="../sheet/WindingDesignFile.cpp" line="+29"/>
         <source>中身がありません</source>
         <translation>there is nothing in it</translation>
     </message>
@@ -1101,7 +1527,7 @@
         <translation>%1 is not an entry of this format.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>%1 がありません。</source>
         <translation>%1 is missing.</translation>
     </message>
@@ -1131,7 +1557,7 @@
         <translation>%1 must be a string.</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+118"/>
         <location line="+5"/>
         <source>%1 は文字列の配列でなければなりません。</source>
         <translation>%1 must be a list of strings.</translation>
@@ -1221,7 +1647,7 @@
         <translation>Pitch for the turns and the inductance</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>ボビンの直径</source>
         <translation>Former diameter</translation>
     </message>
@@ -1422,6 +1848,210 @@
     </message>
 </context>
 <context>
+    <name>WindingPlots</name>
+    <message>
+        <location filename="../forms/WindingPlotViews.cpp" line="+70"/>
+        <source>周波数 (%1)</source>
+        <translation>Frequency (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>使用周波数 %1 %2</source>
+        <translation>Operating frequency %1 %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>自己共振 %1 %2</source>
+        <translation>Self-resonance %1 %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1。</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>この取り付け方の自己共振周波数は求められないため、インピーダンスと位相は示せません。</source>
+        <translation>This mounting has no self-resonance to give, so neither the impedance nor its phase can be shown.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>インピーダンス |Z|</source>
+        <translation>Impedance |Z|</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>周波数 (対数目盛) に対するインピーダンスの大きさ (対数目盛)。</source>
+        <translation>The impedance&apos;s magnitude (logarithmic scale) against the frequency (logarithmic scale).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>|Z| (Ω)</source>
+        <translation>|Z| (Ω)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+2"/>
+        <source>%1 Ω</source>
+        <translation>%1 Ω</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>|Z|</source>
+        <translation>|Z|</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+6"/>
+        <source>位相</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>周波数 (対数目盛) に対するインピーダンスの位相。</source>
+        <translation>The impedance&apos;s phase against the frequency (logarithmic scale).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>位相 (°)</source>
+        <translation>Phase (°)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+5"/>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+1"/>
+        <location line="+62"/>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <source>周波数 (対数目盛) に対する Q と、自己容量を含む実効 Q。</source>
+        <translation>Q, and the effective Q with the self-capacitance, against the frequency (logarithmic scale).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Q (2πfL/R)</source>
+        <translation>Q (2πfL/R)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>実効 Q</source>
+        <translation>Effective Q</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>実効 Q の最大 %1</source>
+        <translation>Highest effective Q %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>実効 Q は %1 %2 で最大の %3。</source>
+        <translation>The effective Q is highest at %1 %2: %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+9"/>
+        <source>見かけのインダクタンス</source>
+        <translation>Apparent inductance</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>周波数 (対数目盛) に対する見かけのインダクタンス L/(1 − (f/f₀)²) (対数目盛)。自己共振周波数より下だけ。</source>
+        <translation>The apparent inductance L/(1 − (f/f₀)²) (logarithmic scale) against the frequency (logarithmic scale), below the self-resonance only.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+22"/>
+        <source>インダクタンス (μH)</source>
+        <translation>Inductance (μH)</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <location line="+5"/>
+        <location line="+5"/>
+        <location line="+12"/>
+        <location line="+4"/>
+        <source>%1 μH</source>
+        <translation>%1 μH</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>インダクタンス L</source>
+        <translation>Inductance L</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>インダクタンス</source>
+        <translation>Inductance</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>この設計 %1 μH</source>
+        <translation>This design %1 μH</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Q (%1 %2)</source>
+        <translation>Q (%1 %2)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>この設計の Q %1</source>
+        <translation>This design&apos;s Q %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>この設計</source>
+        <translation>This design</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1に対するインダクタンス%2 (ボビンと線はこの設計のまま)。この設計は %3 で %4 μH。</source>
+        <translation>Inductance%2 against %1, with the former and the wire of this design. This design: %4 μH at %3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>と使用周波数での Q</source>
+        <translation> and Q at the operating frequency</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>巻数に対する L と Q</source>
+        <translation>L and Q against the turns</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>巻数</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 回</source>
+        <translation>%1 turns</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ピッチに対する L と Q</source>
+        <translation>L and Q against the pitch</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ピッチ (mm)</source>
+        <translation>Pitch (mm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+</context>
+<context>
     <name>WindingSearch</name>
     <message>
         <location filename="../coil/WindingSearch.cpp" line="+35"/>
@@ -1472,7 +2102,7 @@
 <context>
     <name>WindingSearchSheet</name>
     <message>
-        <location filename="../sheet/WindingSearchSheet.cpp" line="+47"/>
+        <location filename="../sheet/WindingSearchSheet.cpp" line="+49"/>
         <source>値が多すぎます（%1 個まで）。</source>
         <translation>Too many values (at most %1).</translation>
     </message>
@@ -1487,12 +2117,12 @@
         <translation>Cannot read the wires “%1” (for example awg14..awg30, swg16..swg30/2, 0.3..1.5/0.1, awg14,awg16,0.8).</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+95"/>
         <source>示す設計の数は 1 から 1000 までにしてください。</source>
         <translation>The number of designs shown must be from 1 to 1000.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+69"/>
         <source>目標のインダクタンスになるコイルを巻けません</source>
         <translation>no coil can be wound to the wanted inductance</translation>
     </message>
@@ -1520,7 +2150,7 @@
 <context>
     <name>WindingSheet</name>
     <message>
-        <location filename="../sheet/WindingReaders.cpp" line="+65"/>
+        <location filename="../sheet/WindingReaders.cpp" line="+97"/>
         <source>エナメルの種別は none、grade1、grade2、grade3 のいずれかで指定してください。</source>
         <translation>The enamel grade is one of none, grade1, grade2 and grade3.</translation>
     </message>
@@ -1530,12 +2160,12 @@
         <translation>Give the mounting as free (both ends to the circuit) or grounded (one end grounded).</translation>
     </message>
     <message>
-        <location filename="../sheet/WindingSheet.cpp" line="+69"/>
+        <location filename="../sheet/WindingSheet.cpp" line="+70"/>
         <source>巻数と目標のインダクタンスからピッチを求めるときは、ピッチを入力しないでください。</source>
         <translation>Leave the pitch empty when the pitch is found from the turns and the wanted inductance.</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+149"/>
         <source>巻数: %1 回</source>
         <translation>Turns: %1</translation>
     </message>

@@ -67,6 +67,11 @@ TEST(CommandLine, HelpForTheProgramAndForEachCommand)
         EXPECT_EQ(help.err, "");
     }
     EXPECT_NE(Calc({"square-length", "--help"}).out.find("--pitch MM"), std::string::npos);
+    // Both kinds of range, in the program's help and in each command's.
+    for (const std::string& help : {program.out, Calc({"winding", "--help"}).out}) {
+        EXPECT_NE(help.find("FROM:TO:STEP"), std::string::npos) << help;
+        EXPECT_NE(help.find("FROM:TO:xN"), std::string::npos) << help;
+    }
     EXPECT_NE(Calc({"solenoid", "--help"}).out.find("--exact"), std::string::npos);
 }
 

@@ -70,6 +70,8 @@ const Args designs[] = {
     {"winding", "--former", "6", "--wire", "1.5", "--enamel", "none", "--inductance", "350",
      "--inductance-unit", "nH", "--pitch", "2.5", "--frequency", "144000000", "--frequency-unit",
      "Hz"},
+    {"winding", "--length-unit", "in", "--former", "0.75", "--wire", "awg18", "--turns", "12",
+     "--pitch", "0.05", "--frequency", "14", "--frequency-unit", "MHz"},
 };
 
 TEST_F(DesignFiles, ASavedDesignCalculatesTheSameCoilAgain)
@@ -212,9 +214,11 @@ TEST(DesignFileHelp, NamesBothOptionsForTheWindingAlone)
         help.out.find("  --save FILE               after one calculation that succeeds, write its"),
         std::string::npos);
     EXPECT_EQ(Calc({"turns", "--help"}).out.find("--design"), std::string::npos);
-    EXPECT_NE(Calc({"--help"}).out.find("winding --save FILE and --design FILE write and read the winding window's\n"
-                                        "design files (.spirelo-coil).\n"),
-              std::string::npos);
+    EXPECT_NE(
+        Calc({"--help"})
+            .out.find("winding --save FILE and --design FILE write and read the winding window's\n"
+                      "design files (.spirelo-coil).\n"),
+        std::string::npos);
 }
 
 }  // namespace

@@ -186,6 +186,75 @@ TEST(Ranges, StopAtToAndRefuseStepsBelowTheWrittenDigits)
     }
 }
 
+// FROM:TO:xN: N values a constant ratio apart, FROM and TO themselves
+// included (√10 = 3.16227766016838 to the 15 digits a value is written with),
+// in either direction; refused without a whole N from 2, with an end not
+// above 0, and where neighbours would be written alike.
+TEST(Ranges, LogarithmicRangesTakeTheirEndsAndRefuseWhatIsNoScale)
+{
+    const auto turns = [](const std::string& range) {
+        const CalcRun run = Calc({"solenoid", "--diameter", "20", "--length", "20", "--turns", range});
+        EXPECT_EQ(run.status, ExitSuccess) << range << "\n" << run.err;
+        return TurnsColumn(run.out);
+    };
+    using Column = std::vector<std::string>;
+    EXPECT_EQ(turns("1:100:x5"), (Column{"1", "3.16227766016838", "10", "31.6227766016838", "100"}));
+    EXPECT_EQ(turns("100:1:x3"), (Column{"100", "10", "1"}));
+    EXPECT_EQ(turns("2:8:x2"), (Column{"2", "8"}));
+    EXPECT_EQ(turns("0.001:1000:x7"), (Column{"0.001", "0.01", "0.1", "1", "10", "100", "1000"}));
+    EXPECT_EQ(turns("1:100:x50").size(), 50u);
+
+    const struct {
+        std::string range, problem;
+    } refused[] = {
+        {"1:100:x1", "the N of a range FROM:TO:xN must be a whole number from 2"},
+        {"1:100:x", "the N of a range FROM:TO:xN must be a whole number from 2"},
+        {"1:100:x2.5", "the N of a range FROM:TO:xN must be a whole number from 2"},
+        {"1:100:x-3", "the N of a range FROM:TO:xN must be a whole number from 2"},
+        {"0:100:x5", "FROM and TO of a range FROM:TO:xN must both be above 0"},
+        {"-1:-100:x5", "FROM and TO of a range FROM:TO:xN must both be above 0"},
+        {"a:100:x5", "FROM, TO and STEP of a range must be numbers"},
+        {"1:1:x3", "lie closer than the 15 digits"},
+        {"1:1.0000000000001:x100", "lie closer than the 15 digits"},
+        {"1:100:x10000001", "a table may have at most 10000000 rows"},
+        {"1:100:x99999999999", "a table may have at most 10000000 rows"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.range);
+        const CalcRun run = Calc({"solenoid", "--diameter", "20", "--length", "20", "--turns", c.range});
+        EXPECT_EQ(run.status, ExitUsage);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("--turns: "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.problem), std::string::npos) << run.err;
+    }
+}
+
+// A winding swept in frequency on a logarithmic scale: each row is the one
+// calculation of its frequency, the lumped model's columns among them, and
+// JSON writes the made values as numbers.
+TEST(Ranges, ALogarithmicFrequencySweepOfAWinding)
+{
+    const std::vector<std::string> design{"winding", "--former", "20", "--wire", "0.8", "--inductance", "10",
+                                          "--frequency-unit", "MHz"};
+    std::vector<std::string> sweep = design;
+    sweep.insert(sweep.end(), {"--frequency", "1:100:x3"});
+    const CalcRun table = Calc(sweep);
+    ASSERT_EQ(table.status, ExitSuccess) << table.err;
+    std::istringstream lines(table.out);
+    std::string header, row;
+    std::getline(lines, header);
+    EXPECT_NE(header.find(",inductance_apparent_uH,impedance_ohm,phase_deg,q_effective,"), std::string::npos)
+        << header;
+    for (const char* frequency : {"1", "10", "100"}) {
+        ASSERT_TRUE(std::getline(lines, row));
+        std::vector<std::string> single = design;
+        single.insert(single.end(), {"--frequency", frequency});
+        EXPECT_EQ(header + "\n" + row + "\n", Calc(single).out);
+    }
+    sweep.insert(sweep.end(), {"--format", "json"});
+    EXPECT_NE(Calc(sweep).out.find("\"given_frequency_MHz\": 10, "), std::string::npos);
+}
+
 TEST(Tables, RowsWithoutANumberOrWithADimensionBelowOneFailWithTheirMessage)
 {
     const CalcRun table = Calc({"solenoid", "--diameter", "20", "--length", "20", "--turns", "-1,0,10"});

@@ -6,6 +6,7 @@
 // effect or Knight's method, which have tests of their own in tests/coil.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <sstream>
 
@@ -108,6 +109,24 @@ TEST(WindingCommand, DefaultsToGradeOneAndDesignsThePitchForWholeTurns)
     EXPECT_EQ(tooFew.err.rfind("spirelo-calc: winding: --turns '5': ", 0), 0u) << tooFew.err;
 }
 
+// Every gauge and metric size a builder buys, in each grade, as one table.
+TEST(WindingCommand, EveryCommonWireGivesADesignInEachGrade)
+{
+    std::string wires;
+    const auto add = [&](const std::string& wire) { wires += (wires.empty() ? "" : ",") + wire; };
+    for (int n = 10; n <= 40; ++n) add("awg" + std::to_string(n));
+    for (int n = 14; n <= 40; ++n) add("swg" + std::to_string(n));
+    for (int twentieths = 2; twentieths <= 40; ++twentieths) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%.2f", twentieths * 0.05);
+        add(text);
+    }
+    const CalcRun run = Calc({"winding", "--former", "20", "--wire", wires, "--enamel", "grade1,grade2,grade3",
+                              "--inductance", "10", "--frequency", "7", "--frequency-unit", "MHz"});
+    EXPECT_EQ(run.status, ExitSuccess) << run.err;
+    EXPECT_EQ(Rows(run.out, ',').size(), (31u + 27u + 39u) * 3u);
+}
+
 // The option named is the one the calculation failed on, never a guess
 // from the other values; absurd values end as failures with the fault's message.
 TEST(WindingCommand, FailuresNameTheOptionAtFault)
@@ -189,6 +208,74 @@ TEST(WindingCommand, FailuresNameTheOptionAndUsageTakesItsAlternatives)
         EXPECT_EQ(run.status, ExitUsage);
         EXPECT_NE(run.err.find("usage: spirelo-calc winding"), std::string::npos) << run.err;
     }
+}
+
+// --length-unit gives every length in inches or mils and names its columns
+// by the unit: 1 in on 0.03 in wire of 0.032 in overall, 20 turns
+// close-wound, is the coil of 25.4, 0.762 and 0.8128 mm, with a pitch of
+// 0.032 in, D = 1.032 in and l = 0.64 in. mm is what no option gives.
+TEST(WindingCommand, TheLengthUnitGivesAndNamesEveryLengthInIt)
+{
+    const Args common{"--turns", "20", "--frequency", "7", "--frequency-unit", "MHz"};
+    const auto run = [&](Args arguments) {
+        arguments.insert(arguments.begin(), "winding");
+        arguments.insert(arguments.end(), common.begin(), common.end());
+        const CalcRun calc = Calc(arguments);
+        EXPECT_EQ(calc.status, ExitSuccess) << calc.err;
+        return calc.out;
+    };
+    const std::string millimetres = run({"--former", "25.4", "--wire", "0.762", "--wire-outer", "0.8128"});
+    EXPECT_EQ(run({"--former", "25.4", "--wire", "0.762", "--wire-outer", "0.8128", "--length-unit", "mm"}), millimetres);
+    const auto mm = Rows(millimetres, ',').at(0);
+    const auto in = Rows(run({"--former", "1", "--wire", "0.03", "--wire-outer", "0.032", "--length-unit", "in"}), ',').at(0);
+    const auto mil = Rows(run({"--length-unit", "mil", "--former", "1000", "--wire", "30", "--wire-outer", "32"}), ',').at(0);
+
+    EXPECT_EQ(in.at("given_former_in"), "1");
+    EXPECT_EQ(in.at("given_wire"), "0.03");
+    EXPECT_EQ(in.at("given_wire-outer_in"), "0.032");
+    EXPECT_EQ(mil.at("given_former_mil"), "1000");
+    const struct {
+        const char* column;
+        double inches;
+    } lengths[] = {{"former", 1},         {"wire_bare", 0.03}, {"wire_outer", 0.032},
+                   {"pitch", 0.032},      {"mean_diameter", 1.032}, {"length", 0.64}};
+    for (const auto& length : lengths) {
+        SCOPED_TRACE(length.column);
+        EXPECT_NEAR(std::stod(in.at(std::string(length.column) + "_in")), length.inches, 1e-12);
+        EXPECT_NEAR(std::stod(mil.at(std::string(length.column) + "_mil")), length.inches * 1000, 1e-9);
+        EXPECT_NEAR(std::stod(mm.at(std::string(length.column) + "_mm")), length.inches * 25.4, 1e-11);
+    }
+    EXPECT_NEAR(std::stod(in.at("skin_depth_in")) * 25.4, std::stod(mm.at("skin_depth_mm")), 1e-15);
+    for (const char* same : {"inductance_uH", "q", "wire_length_m", "dc_resistance_ohm", "self_resonance_MHz"}) {
+        EXPECT_EQ(in.at(same), mm.at(same)) << same;
+        EXPECT_EQ(mil.at(same), mm.at(same)) << same;
+    }
+    for (const auto& row : {in, mil})
+        for (const auto& [column, value] : row) EXPECT_EQ(column.find("_mm"), std::string::npos) << column;
+}
+
+// The pitch's column follows the unit too, in a table; a length below 0 is
+// refused in any unit as a dimension; a unit the list lacks is a usage error.
+TEST(WindingCommand, TheLengthUnitInTablesRefusalsAndUsage)
+{
+    const CalcRun table = Calc({"winding", "--former", "1", "--wire", "awg24", "--turns", "10", "--pitch",
+                                "40:50:10", "--length-unit", "mil", "--format", "tsv"});
+    ASSERT_EQ(table.status, ExitSuccess) << table.err;
+    const auto rows = Rows(table.out, '\t');
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].at("given_pitch_mil"), "50");
+    EXPECT_NEAR(std::stod(rows[1].at("pitch_mil")), 50, 1e-9);
+    EXPECT_NEAR(std::stod(rows[1].at("length_mil")), 500, 1e-9);
+    EXPECT_NEAR(std::stod(rows[0].at("former_mil")), 1, 1e-12);
+
+    const CalcRun negative = Calc({"winding", "--former", "-1", "--wire", "0.03", "--turns", "10", "--length-unit", "in"});
+    EXPECT_EQ(negative.status, ExitCalculationFailed);
+    EXPECT_EQ(negative.err.rfind("spirelo-calc: winding: --former '-1': a dimension must be greater than 0", 0), 0u)
+        << negative.err;
+
+    const CalcRun centimetres = Calc({"winding", "--former", "2", "--wire", "0.08", "--turns", "10", "--length-unit", "cm"});
+    EXPECT_EQ(centimetres.status, ExitUsage);
+    EXPECT_NE(centimetres.err.find("--length-unit is mm|in|mil"), std::string::npos) << centimetres.err;
 }
 
 }  // namespace

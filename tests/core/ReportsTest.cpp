@@ -2,6 +2,8 @@
 // conversion that carries them.
 #include <gtest/gtest.h>
 
+#include <boost/math/policies/error_handling.hpp>
+
 #include <stdexcept>
 
 #include "Reports.h"
@@ -105,12 +107,17 @@ TEST(Reports, LibraryErrorsAreReportedAsTheProgramsFaults)
     const auto overflow = std::make_exception_ptr(
         std::overflow_error("Error in function boost::math::ellint_k<long double>(long double): Overflow Error"));
     const auto domain = std::make_exception_ptr(std::domain_error("Error in function boost::math::ellint_1: k > 1"));
+    // Told by type, whatever the text.
     const auto evaluation = std::make_exception_ptr(
-        std::runtime_error("Error in function boost::math::detail::ellint_rf: Series evaluation exceeded"));
+        boost::math::evaluation_error("Error in function boost::math::detail::ellint_rf: Series evaluation exceeded"));
+    const auto rounding = std::make_exception_ptr(boost::math::rounding_error("any words"));
     EXPECT_EQ(OfCalculation(overflow), std::nullopt);  // a fault goes on to the event loop
     EXPECT_EQ(OfEventLoop(overflow), u"浮動小数点数のオーバーフロー.");
     EXPECT_EQ(OfEventLoop(domain), u"不正な浮動小数点数演算命令.");
     EXPECT_EQ(OfEventLoop(evaluation), u"不正な浮動小数点数演算命令.");
+    EXPECT_EQ(OfEventLoop(rounding), u"不正な浮動小数点数演算命令.");
+    EXPECT_EQ(OfCalculation(std::make_exception_ptr(std::runtime_error("Error in function boost::math::x"))),
+              u"Error in function boost::math::x");
     // Other standard errors keep their own words.
     EXPECT_EQ(OfCalculation(std::make_exception_ptr(std::runtime_error("own words"))), u"own words");
 }

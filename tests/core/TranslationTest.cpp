@@ -67,6 +67,8 @@ TEST(Translation, TheLangOptionIsTakenOutOfTheArgumentsOrRefused)
         {{"solenoid", "--turns", "10"}, std::nullopt, "", {"solenoid", "--turns", "10"}},
         {{"--lang", "en", "solenoid"}, "en", "", {"solenoid"}},
         {{"solenoid", "--lang=ja", "--turns", "10"}, "ja", "", {"solenoid", "--turns", "10"}},
+        {{"--lang", "EN", "solenoid"}, "en", "", {"solenoid"}},
+        {{"--lang=Ja"}, "ja", "", {}},
         {{"--lang"}, std::nullopt, "--lang needs a value", {}},
         {{"--lang", "fr"}, std::nullopt, "--lang is ja or en", {}},
         {{"--lang=en_US"}, std::nullopt, "--lang is ja or en", {}},

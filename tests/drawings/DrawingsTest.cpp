@@ -67,7 +67,7 @@ struct DiagramCase {
     const char* name;
     QPixmap (*draw)();
     QSize size;
-    QSize visible;  // the picture control on the main window's tab
+    QSize visible;  // the picture control on the main window's tab, or the winding window's
     bool greyFormer;
 };
 
@@ -135,8 +135,29 @@ TEST_P(DiagramTest, CutsNoLabelAtItsEdges)
 INSTANTIATE_TEST_SUITE_P(Diagrams, DiagramTest,
     ::testing::Values(
         DiagramCase{"Solenoid", &SolenoidDiagram, {219, 150}, {195, 148}, false},
-        DiagramCase{"SquareCoil", &SquareCoilDiagram, {209, 150}, {198, 148}, true}),
+        DiagramCase{"SquareCoil", &SquareCoilDiagram, {209, 150}, {198, 148}, true},
+        DiagramCase{"Winding", &WindingDiagram, {228, 276}, {228, 276}, true}),
     [](const ::testing::TestParamInfo<DiagramCase>& diagram) { return std::string(diagram.param.name); });
+
+// The wire in section tells its two diameters apart: the bare copper in the
+// wire's own blue, inside a ring of enamel in a lighter one, each filling an
+// area of its own (not just the antialiased edge of the other).
+TEST(WindingDiagram, ShowsTheWireAsBareCopperInsideItsEnamel)
+{
+    const QImage image = WindingDiagram().toImage();
+    int copper = 0;
+    int enamel = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            copper += c == QColor(24, 72, 200) ? 1 : 0;
+            enamel += c == QColor(160, 182, 238) ? 1 : 0;
+        }
+    }
+    // The magnified section alone has about 900 pixels of copper and 900 of enamel.
+    EXPECT_GT(copper, 900);
+    EXPECT_GT(enamel, 500);
+}
 
 class IconSizeTest : public ::testing::TestWithParam<int> {};
 

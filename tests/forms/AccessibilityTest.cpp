@@ -11,15 +11,18 @@ namespace {
 
 // What a list is for, from the list's name: the main and the tool windows
 // have inductance lists only ("Unit_0_ComboBox"), the LC and the winding
-// window name their lists after what they hold.
-QString ExpectedPurpose(const QString& list)
+// window name their lists after what they hold, the winding window's search
+// page as its design page does after "Search".
+QString ExpectedPurpose(QString list)
 {
+    if (list.startsWith(QLatin1String("Search"))) list.remove(0, 6);
     if (list.startsWith(QLatin1String("Capacitance")))
         return QStringLiteral("キャパシタンスの単位");
     if (list.startsWith(QLatin1String("Frequency"))) return QStringLiteral("共振周波数の単位");
     if (list.startsWith(QLatin1String("Enamel"))) return QStringLiteral("エナメルの種別");
     if (list.startsWith(QLatin1String("FormerMaterial"))) return QStringLiteral("ボビンの材質");
     if (list.startsWith(QLatin1String("Mounting"))) return QStringLiteral("コイルの取り付け方");
+    if (list.startsWith(QLatin1String("LengthUnit"))) return QStringLiteral("長さの単位");
     return QStringLiteral("インダクタンスの単位");
 }
 
@@ -81,7 +84,7 @@ TEST_F(MainWindowTest, EveryListTellsItsPurposeItsEntryItsEntriesAndOpens)
             ExpectHeardAsItIs(list);
         }
     }
-    EXPECT_EQ(lists, 24);
+    EXPECT_EQ(lists, 30);
 }
 
 }  // namespace

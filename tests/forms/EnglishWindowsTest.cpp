@@ -133,7 +133,7 @@ TEST_F(EnglishWindows, EachWindowGivesEveryAltLetterOnce)
         SCOPED_TRACE(each->objectName().toStdString());
         // Per page of a tabbed window, since only one page is in view; the
         // captions outside the pages count on every page.
-        auto* pages = each->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+        QTabWidget* pages = PagesOf(each);
         const int pageCount = pages ? pages->count() : 1;
         for (int page = 0; page < pageCount; ++page) {
             std::multiset<QChar> letters;
@@ -170,11 +170,14 @@ TEST_F(EnglishWindows, TheDiagramsAreLabelledInEnglish)
     };
     const QImage solenoid = image(window->findChild<QLabel*>(QStringLiteral("Image1"))->pixmap());
     const QImage square = image(window->findChild<QLabel*>(QStringLiteral("Image2"))->pixmap());
+    const QImage winding = image(WindingForm->findChild<QLabel*>(QStringLiteral("Diagram_Image"))->pixmap());
     EXPECT_EQ(solenoid, image(StoredSolenoidDiagram()));
     EXPECT_EQ(square, image(StoredSquareCoilDiagram()));
+    EXPECT_EQ(winding, image(StoredWindingDiagram()));
     const i18n::LanguageScope japanese(i18n::SourceLanguage);
     EXPECT_NE(solenoid, image(StoredSolenoidDiagram()));
     EXPECT_NE(square, image(StoredSquareCoilDiagram()));
+    EXPECT_NE(winding, image(StoredWindingDiagram()));
 }
 
 TEST_F(EnglishWindows, TheMainWindowCalculatesAndReportsInEnglish)

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 
 #include "LCTankCircuitFrm.h"
@@ -90,6 +91,15 @@ protected:
     }
 
     QString Text(const QString& field) const { return Edit(field)->text(); }
+
+    // The pages of a tabbed window (not those of a window it owns); null
+    // for a window without tabs.
+    static QTabWidget* PagesOf(const QWidget* shown)
+    {
+        for (QTabWidget* pages : shown->findChildren<QTabWidget*>())
+            if (pages->window() == shown) return pages;
+        return nullptr;
+    }
 
     std::unique_ptr<TMainForm> window;
     TToolForm* ToolForm = nullptr;

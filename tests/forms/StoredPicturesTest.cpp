@@ -45,6 +45,10 @@ TEST(StoredPictures, AreTheDiagramsAsPainted)
             SCOPED_TRACE("square coil");
             ExpectSamePicture(StoredSquareCoilDiagram(), SquareCoilDiagram());
         }
+        {
+            SCOPED_TRACE("winding");
+            ExpectSamePicture(StoredWindingDiagram(), WindingDiagram());
+        }
     }
     UseLanguage(previous);
 }

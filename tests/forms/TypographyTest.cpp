@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QtCharts/QAbstractAxis>
+#include <QtCharts/QChartView>
 
 #include "FieldRules.h"
 #include "MainFrmTestFixture.h"
@@ -284,41 +286,131 @@ TEST_F(Typography, ToolWindowsAreAsTallAsTheirContents)
     }
 }
 
-// The winding window: its controls inside it, its groups one column wide,
-// and the window as tall as its contents; captions shown whole.
+// The winding window: on every page its controls inside it, and the window
+// as tall as the page that needs the most room; captions shown whole; the
+// design page's groups one column wide.
 TEST_F(Typography, TheWindingWindowFitsItsContents)
 {
     Open(WindingForm);
+    QTabWidget* pages = PagesOf(WindingForm);
+    ASSERT_NE(pages, nullptr);
     int lowest = 0;
-    for (const QWidget* control : WindingForm->findChildren<QWidget*>()) {
-        if (!control->isVisible()) continue;
-        const QRect place = InWindow(control);
-        lowest = std::max(lowest, place.bottom());
-        EXPECT_GE(place.left(), 0) << control->objectName().toStdString();
-        EXPECT_LE(place.right(), WindingForm->width() - 1) << control->objectName().toStdString();
-    }
-    EXPECT_LE(lowest, WindingForm->height() - 1);
-    EXPECT_GE(lowest, WindingForm->height() - 1 - 16);
-    // Every caption shows its whole text, and the result block all its lines.
-    for (const QLabel* label : WindingForm->findChildren<QLabel*>()) {
-        if (!label->wordWrap() && !label->text().isEmpty()) {
-            EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
+    for (int page = 0; page < pages->count(); ++page) {
+        SCOPED_TRACE(page);
+        pages->setCurrentIndex(page);
+        QApplication::processEvents();
+        for (const QWidget* control : WindingForm->findChildren<QWidget*>()) {
+            if (!control->isVisible()) continue;
+            const QRect place = InWindow(control);
+            lowest = std::max(lowest, place.bottom());
+            EXPECT_GE(place.left(), 0) << control->objectName().toStdString();
+            EXPECT_LE(place.right(), WindingForm->width() - 1) << control->objectName().toStdString();
+            EXPECT_LE(place.bottom(), WindingForm->height() - 1) << control->objectName().toStdString();
+        }
+        // Every caption shows its whole text, and the result block all its lines.
+        for (const QLabel* label : pages->currentWidget()->findChildren<QLabel*>()) {
+            if (!label->wordWrap() && !label->text().isEmpty()) {
+                EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
+            }
         }
     }
-    for (const QGroupBox* group : WindingForm->findChildren<QGroupBox*>())
+    pages->setCurrentIndex(0);
+    EXPECT_LE(lowest, WindingForm->height() - 1);
+    EXPECT_GE(lowest, WindingForm->height() - 1 - 16);
+    const QWidget* design = WindingForm->findChild<QWidget*>("DesignPage");
+    for (const QGroupBox* group : design->findChildren<QGroupBox*>())
         EXPECT_EQ(group->width(), WindingForm->findChild<QGroupBox*>("FormerGroup")->width());
 }
 
-// The winding window, its design file's buttons included, on a 1366 × 768
-// screen at 96 dpi: 740 pixels below a panel, a title bar of up to 32.
-TEST_F(Typography, TheWindingWindowFitsASmallScreen)
+// The winding window, the widest and tallest of the program, fits the
+// smallest common screen of its resolution, less a task bar: 1366 × 768 at
+// 96 dpi, and a full-HD screen at 120 and 144 dpi (125 and 150 %), where Qt
+// scales the window by its device pixel ratio.
+TEST_F(Typography, TheWindingWindowFitsTheSmallestScreenOfItsResolution)
 {
     Open(WindingForm);
-    EXPECT_LE(WindingForm->frameGeometry().width(), 1366);
-    EXPECT_LE(WindingForm->frameGeometry().height() + 32, 740);
-    const QWidget* buttons = WindingForm->findChild<QWidget*>(QStringLiteral("DesignFileButtons"));
-    ASSERT_NE(buttons, nullptr);
-    EXPECT_TRUE(buttons->isVisible());
+    const double ratio = WindingForm->devicePixelRatioF();
+    const int dpi = qRound(WindingForm->logicalDpiY() * ratio);
+    const QSize screen = dpi <= 96 ? QSize(1366, 740) : QSize(1920, 1050);
+    EXPECT_LE(qRound(WindingForm->width() * ratio), screen.width()) << dpi << " dpi";
+    EXPECT_LE(qRound(WindingForm->height() * ratio), screen.height()) << dpi << " dpi";
+}
+
+// The winding window's plot page, after the worked example, takes the room
+// the design page gives: the window keeps its size, which fits a 1366×740
+// screen at 96 dpi and a 1920×1050 one at 144 dpi; every control of the page
+// lies inside it, whole, and none covers another.
+TEST_F(Typography, ThePlotPageFitsTheWindingWindow)
+{
+    Open(WindingForm);
+    const auto type = [&](const char* name, const QString& text) {
+        WindingForm->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(text);
+    };
+    type("Former_Edit", QStringLiteral("20"));
+    type("Wire_Edit", QStringLiteral("0.8"));
+    WindingForm->findChild<QAbstractButton*>(QStringLiteral("Inductance_RadioButton"))->click();
+    type("Inductance_Edit", QStringLiteral("10"));
+    type("Frequency_Edit", QStringLiteral("7"));
+    WindingForm->findChild<QComboBox*>(QStringLiteral("FrequencyUnit_ComboBox"))->setCurrentIndex(2);
+    WindingForm->findChild<QPushButton*>(QStringLiteral("Calc_Button"))->click();
+    const QSize size = WindingForm->size();
+    const int dpi = WindingForm->logicalDpiY();
+    EXPECT_LE(size.width(), dpi >= 144 ? 1920 : 1366) << dpi;
+    EXPECT_LE(size.height(), dpi >= 144 ? 1050 : 740) << dpi;
+
+    auto* pages = WindingForm->findChild<QTabWidget*>(QStringLiteral("WindingPages"));
+    ASSERT_NE(pages, nullptr);
+    pages->setCurrentIndex(pages->count() - 1);
+    QApplication::processEvents();
+    EXPECT_EQ(WindingForm->size(), size);
+    std::vector<const QWidget*> controls;
+    for (const QWidget* control : pages->currentWidget()->findChildren<QWidget*>()) {
+        const QObject* parent = control->parent();
+        if (!control->isVisible() || qobject_cast<const QComboBox*>(parent) || !IsBodyText(control)) continue;
+        const std::string name = control->objectName().toStdString();
+        EXPECT_GE(InWindow(control).left(), 0) << name;
+        EXPECT_LE(InWindow(control).right(), WindingForm->width() - 1) << name;
+        EXPECT_LE(InWindow(control).bottom(), WindingForm->height() - 1) << name;
+        const auto* label = qobject_cast<const QLabel*>(control);
+        if (label && !label->wordWrap() && !label->text().isEmpty()) {
+            EXPECT_GE(control->width(), control->sizeHint().width()) << name;
+        } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+            QString text = button->text();
+            text.remove(QLatin1Char('&'));
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(text) + 8, button->width()) << name;
+        }
+        controls.push_back(control);
+    }
+    EXPECT_GE(controls.size(), 4u);  // the list, its caption and the two buttons
+    // In another language, nothing of the page is left in Japanese: its
+    // captions and lists, and the chart's titles, curves and description.
+    if (i18n::LanguageInUse() != i18n::SourceLanguage) {
+        const auto japanese = [](const QString& text) {
+            return std::any_of(text.begin(), text.end(), [](QChar c) {
+                return (c.unicode() >= 0x3040 && c.unicode() <= 0x30FF) || (c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF);
+            });
+        };
+        auto* list = pages->currentWidget()->findChild<QComboBox*>(QStringLiteral("PlotView_ComboBox"));
+        ASSERT_NE(list, nullptr);
+        for (int view = 0; view < list->count(); ++view) {
+            list->setCurrentIndex(view);
+            QStringList texts{pages->tabText(pages->count() - 1), list->itemText(view)};
+            for (const QWidget* control : pages->currentWidget()->findChildren<QWidget*>()) {
+                if (const auto* label = qobject_cast<const QLabel*>(control)) texts << label->text();
+                if (const auto* button = qobject_cast<const QAbstractButton*>(control)) texts << button->text() << button->toolTip();
+                if (const auto* chart = qobject_cast<const QChartView*>(control)) {
+                    texts << chart->accessibleName() << chart->accessibleDescription();
+                    for (const QAbstractSeries* series : chart->chart()->series()) texts << series->name();
+                    for (const QAbstractAxis* axis : chart->chart()->axes()) texts << axis->titleText();
+                }
+            }
+            for (const QString& text : texts) EXPECT_FALSE(japanese(text)) << view << ": " << text.toStdString();
+        }
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(InWindow(controls[i]).intersects(InWindow(controls[j])))
+                << controls[i]->objectName().toStdString() << " and " << controls[j]->objectName().toStdString();
 }
 
 // On every tab of every window, in the language under test: each caption and
@@ -328,7 +420,7 @@ TEST_F(Typography, NoCaptionIsCutAndNoControlsOverlap)
     for (QWidget* each : Windows()) {
         SCOPED_TRACE(each->objectName().toStdString());
         if (each != window.get()) Open(each);
-        auto* pages = each->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+        QTabWidget* pages = PagesOf(each);
         const int pageCount = pages ? pages->count() : 1;
         for (int page = 0; page < pageCount; ++page) {
             SCOPED_TRACE(page);

@@ -189,7 +189,8 @@ TEST_F(WindingDesignFiles, TheCommandsHaveTheirKeysAndNames)
 
     // Alt+S opens the menu where the focus is in a field, Alt+Y copies.
     Activate();
-    In<QLineEdit>(WindingForm, QStringLiteral("Former_Edit"))->setFocus();
+    QLineEdit* field = In<QLineEdit>(WindingForm, QStringLiteral("Wire_Edit"));
+    field->setFocus();
     // The menu runs its own loop: a probe closes it once it is open.
     QWidget* opened = nullptr;
     QTimer probe;
@@ -200,12 +201,16 @@ TEST_F(WindingDesignFiles, TheCommandsHaveTheirKeysAndNames)
         }
     });
     probe.start(10);
-    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(field, Qt::Key_S, Qt::AltModifier);
     probe.stop();
     EXPECT_EQ(opened, menu);
     Enter(WindingForm, typed[0]);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Y, Qt::AltModifier);
+    // The closed menu leaves the activation to the window manager, which is none here.
+    Activate();
+    QLineEdit* former = In<QLineEdit>(WindingForm, QStringLiteral("Former_Edit"));
+    former->setFocus();
+    QTest::keyClick(former, Qt::Key_Y, Qt::AltModifier);
     EXPECT_TRUE(
         QGuiApplication::clipboard()->text().startsWith(QStringLiteral("巻線設計\n\n[入力]\n")));
 }

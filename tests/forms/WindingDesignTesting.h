@@ -74,6 +74,19 @@ inline const Typed typed[] = {
       {"Permittivity_Edit", "2.3"}},
      {{"FormerMaterial_ComboBox", 4}, {"InductanceUnit_ComboBox", 2}},
      "PitchDesign_RadioButton"},
+    {"MilsOfATypedWire",
+     {{"Former_Edit", "400"},
+      {"Wire_Edit", "20"},
+      {"WireOuter_Edit", "22"},
+      {"Inductance_Edit", "2"},
+      {"Pitch_Edit", "30"},
+      {"Frequency_Edit", "30"},
+      {"Temperature_Edit", "20"}},
+     {{"LengthUnit_ComboBox", 2},
+      {"Enamel_ComboBox", 4},
+      {"InductanceUnit_ComboBox", 1},
+      {"FrequencyUnit_ComboBox", 2}},
+     "Inductance_RadioButton"},
 };
 
 class WindingDesignFiles : public MainWindowTest {

@@ -11,27 +11,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "MainFrmTestFixture.h"
+#include "StoredPictures.h"
+#include "WindingWindowTesting.h"
 
 namespace mainfrm_test {
 namespace {
 
-class WindingWindow : public MainWindowTest {
+class WindingWindow : public WindingWindowTest {
 protected:
-    template <class Widget>
-    Widget* In(const char* name) const
-    {
-        auto* widget = WindingForm->findChild<Widget*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    void TypeIn(const char* name, const QString& text) const
-    {
-        QLineEdit* edit = In<QLineEdit>(name);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
     // The worked example: 10 µH on 20 mm, 0.8 mm wire of 0.86 mm overall, 7 MHz.
     void EnterTheWorkedExample() const
     {
@@ -174,13 +161,129 @@ TEST_F(WindingWindow, ARefusedInputIsNamedAndFocusedAndAChangedInputClearsTheRes
 TEST_F(WindingWindow, UnitListsAndFieldsAreNamedForScreenReaders)
 {
     for (const char* list : {"InductanceUnit_ComboBox", "FrequencyUnit_ComboBox", "Enamel_ComboBox",
-                             "FormerMaterial_ComboBox", "Mounting_ComboBox"}) {
+                             "FormerMaterial_ComboBox", "Mounting_ComboBox", "LengthUnit_ComboBox"}) {
         EXPECT_FALSE(In<QComboBox>(list)->accessibleName().isEmpty()) << list;
         EXPECT_FALSE(In<QComboBox>(list)->isEditable()) << list;
     }
     for (const QLineEdit* field : WindingForm->findChildren<QLineEdit*>())
         EXPECT_FALSE(field->accessibleName().isEmpty()) << field->objectName().toStdString();
     EXPECT_EQ(In<QLabel>("FormerLabel")->buddy(), In<QLineEdit>("Former_Edit"));
+    EXPECT_EQ(In<QLabel>("LengthUnitLabel")->buddy(), In<QComboBox>("LengthUnit_ComboBox"));
+    EXPECT_FALSE(In<QLabel>("Diagram_Image")->accessibleName().isEmpty());
+}
+
+// Beside the inputs, the diagram of what they mean, as stored for the
+// language in use, whole.
+TEST_F(WindingWindow, ShowsTheWindingDiagramWhole)
+{
+    WindingForm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WindingForm));
+    const QLabel* diagram = In<QLabel>("Diagram_Image");
+    const QPixmap stored = StoredWindingDiagram();
+    ASSERT_FALSE(stored.isNull());
+    EXPECT_EQ(diagram->pixmap().toImage(), stored.toImage());
+    EXPECT_GE(diagram->width(), stored.width());
+    EXPECT_GE(diagram->height(), stored.height());
+    EXPECT_TRUE(diagram->isVisible());
+}
+
+// One list of length units for every length field and the result's lengths:
+// the unit captions follow it, and the coil typed in inches is the coil typed
+// in millimetres (1 in on 0.03 in wire of 0.032 in overall, close-wound with
+// 20 turns: D = 1.032 in, l = 0.64 in). A change of the unit clears the result.
+TEST_F(WindingWindow, OneLengthUnitForEveryLengthFieldAndTheResult)
+{
+    WindingForm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WindingForm));
+    QComboBox* unit = In<QComboBox>("LengthUnit_ComboBox");
+    ASSERT_EQ(unit->count(), 3);
+    EXPECT_EQ(unit->itemText(0), QStringLiteral("mm"));
+    EXPECT_EQ(unit->itemText(1), QStringLiteral("in"));
+    EXPECT_EQ(unit->itemText(2), QStringLiteral("mil"));
+    EXPECT_EQ(unit->currentIndex(), 0);
+    const char* const captions[] = {"FormerUnitLabel", "WireOuterUnitLabel", "PitchUnitLabel"};
+    const QRect former = In<QLineEdit>("Former_Edit")->geometry();
+    const auto design = [&](int entry, const char* formerText, const char* wire, const char* outer) {
+        unit->setCurrentIndex(entry);
+        TypeIn("Former_Edit", formerText);
+        TypeIn("Wire_Edit", wire);
+        In<QComboBox>("Enamel_ComboBox")->setCurrentIndex(4);  // the overall diameter typed
+        TypeIn("WireOuter_Edit", outer);
+        QTest::mouseClick(In<QRadioButton>("Turns_RadioButton"), Qt::LeftButton);
+        TypeIn("Turns_Edit", "20");
+        TypeIn("Pitch_Edit", "");
+        TypeIn("Frequency_Edit", "7");
+        In<QComboBox>("FrequencyUnit_ComboBox")->setCurrentIndex(2);  // MHz
+        const auto shown = MessagesShownBy([&] { QTest::mouseClick(In<QPushButton>("Calc_Button"), Qt::LeftButton); });
+        EXPECT_TRUE(shown.empty());
+        return In<QPlainTextEdit>("Result_PlainTextEdit")->toPlainText();
+    };
+    const QString millimetres = design(0, "25.4", "0.762", "0.8128");
+    const QString inches = design(1, "1", "0.03", "0.032");
+    for (const char* caption : captions) EXPECT_EQ(In<QLabel>(caption)->text(), QStringLiteral("in")) << caption;
+    EXPECT_EQ(In<QLabel>("WireUnitLabel")->text(), QStringLiteral("in / awg24"));
+    EXPECT_EQ(In<QLineEdit>("Former_Edit")->geometry(), former) << "the fields stay where they are";
+    for (const char* line : {"線の外径: 0.032 in\n", "ピッチ: 0.032 in\n", "巻線の径 D: 1.032 in\n",
+                             "巻線の長さ l: 0.64 in\n"})
+        EXPECT_TRUE(inches.contains(QString::fromUtf8(line))) << line << inches.toStdString();
+    EXPECT_FALSE(inches.contains(QStringLiteral(" mm\n"))) << inches.toStdString();
+    EXPECT_TRUE(millimetres.contains(QStringLiteral("巻線の長さ l: 16.256 mm\n"))) << millimetres.toStdString();
+    // The lines without a length are the same.
+    const auto inductance = [](const QString& block) {
+        const qsizetype at = block.indexOf(QStringLiteral("インダクタンス: "));
+        return block.mid(at, block.indexOf(u'\n', at) - at);
+    };
+    EXPECT_EQ(inductance(inches), inductance(millimetres));
+    EXPECT_FALSE(inductance(inches).isEmpty());
+
+    const QString mils = design(2, "1000", "30", "32");
+    EXPECT_TRUE(mils.contains(QStringLiteral("巻線の長さ l: 640 mil\n"))) << mils.toStdString();
+    EXPECT_EQ(In<QLabel>("WireUnitLabel")->text(), QStringLiteral("mil / awg24"));
+    EXPECT_EQ(In<QLineEdit>("Former_Edit")->geometry(), former);
+    unit->setCurrentIndex(0);
+    EXPECT_TRUE(In<QPlainTextEdit>("Result_PlainTextEdit")->toPlainText().isEmpty());
+    for (const char* caption : captions) EXPECT_EQ(In<QLabel>(caption)->text(), QStringLiteral("mm")) << caption;
+}
+
+// A design the search found comes in millimetres, its lengths' unit: the
+// design page turns its length list to mm to calculate it, whatever it was.
+TEST_F(WindingWindow, ADesignTakenFromTheSearchIsInMillimetres)
+{
+    WindingForm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WindingForm));
+    In<QComboBox>("LengthUnit_ComboBox")->setCurrentIndex(1);  // in
+    sheet::Fields found;
+    found.Set("former", u"20");
+    found.Set("wire", u"awg24");
+    found.Set("enamel", u"grade1");
+    found.Set("inductance", u"2");
+    found.SetUnit("inductance-unit", 1);  // μH
+    found.Set("pitch", u"0.6");
+    found.Set("frequency", u"7");
+    found.SetUnit("frequency-unit", 2);  // MHz
+    const auto shown = MessagesShownBy([&] { WindingForm->CalculateDesign(found); });
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(In<QComboBox>("LengthUnit_ComboBox")->currentIndex(), 0);
+    EXPECT_EQ(In<QLabel>("FormerUnitLabel")->text(), QStringLiteral("mm"));
+    const QString text = In<QPlainTextEdit>("Result_PlainTextEdit")->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("ピッチ: 0.6 mm\n"))) << text.toStdString();
+}
+
+// The unit list comes after the last input in the Tab order, before the
+// button, and its own letter (Alt+U) puts the focus there.
+TEST_F(WindingWindow, TheLengthUnitListComesAfterTheInputsAndHasItsLetter)
+{
+    WindingForm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WindingForm));
+    QComboBox* mounting = In<QComboBox>("Mounting_ComboBox");
+    mounting->setFocus();
+    QTest::keyClick(mounting, Qt::Key_Tab);
+    EXPECT_EQ(WindingForm->focusWidget(), In<QComboBox>("LengthUnit_ComboBox"));
+    QTest::keyClick(WindingForm->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(WindingForm->focusWidget(), In<QPushButton>("Calc_Button"));
+    EXPECT_TRUE(In<QLabel>("LengthUnitLabel")->text().contains(QStringLiteral("(&U)")));
+    QTest::keyClick(WindingForm, Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(WindingForm->focusWidget(), In<QComboBox>("LengthUnit_ComboBox"));
 }
 
 }  // namespace

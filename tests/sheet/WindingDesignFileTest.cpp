@@ -35,6 +35,7 @@ struct Design {
     const char* name;
     Typed typed;
     int inductanceUnit, frequencyUnit;
+    int lengthUnit = 0;  // mm
 };
 
 // The worked example of docs/winding-methods.md and its neighbours: each mode,
@@ -100,6 +101,32 @@ const Design designs[] = {
       {"former-permittivity", u"polystyrene"}},
      0,
      1},
+    {"InchesWithAPitchTypedAsShown",
+     {{"former", u"0.75"},
+      {"wire", u"awg18"},
+      {"enamel", u"grade2"},
+      {"turns", u"12"},
+      {"pitch", u"0.05"},
+      {"frequency", u"14"},
+      {"temperature", u"20"},
+      {"mounting", u"free"},
+      {"former-permittivity", u"ptfe"}},
+     1,
+     2,
+     1},
+    {"MilsOfATypedWire",
+     {{"former", u"400"},
+      {"wire", u"20"},
+      {"wire-outer", u"22"},
+      {"inductance", u"2"},
+      {"pitch", u""},
+      {"frequency", u"30"},
+      {"temperature", u"20"},
+      {"mounting", u"free"},
+      {"former-permittivity", u"air"}},
+     1,
+     2,
+     2},
 };
 
 sheet::Fields Filled(const Design& design)
@@ -108,6 +135,7 @@ sheet::Fields Filled(const Design& design)
     for (const auto& [name, text] : design.typed) fields.Set(name, text);
     fields.SetUnit("inductance-unit", design.inductanceUnit);
     fields.SetUnit("frequency-unit", design.frequencyUnit);
+    fields.SetUnit("length-unit", design.lengthUnit);
     return fields;
 }
 
@@ -198,11 +226,12 @@ TEST(DesignFileValues, ReadBackAsTheSameDoublesInEveryUnit)
             design.frequencyUnit = int((i / 3) % 3);
             design.temperature = value - 1;
             design.formerPermittivity = 1 + value;
+            design.lengthUnit = int((i / 9) % 3);
             const sheet::Fields fields = sheet::FieldsOf(design);
             using namespace sheet::windingfields;
-            EXPECT_EQ(MillimetresOf(fields.Text("former")), design.formerDiameter);
-            EXPECT_EQ(MillimetresOf(fields.Text("wire")), design.bareDiameter);
-            EXPECT_EQ(MillimetresOf(fields.Text("wire-outer")), *design.overallDiameter);
+            EXPECT_EQ(Length(fields, "former"), design.formerDiameter);
+            EXPECT_EQ(BareDiameter(fields), design.bareDiameter);
+            EXPECT_EQ(Length(fields, "wire-outer"), *design.overallDiameter);
             EXPECT_EQ(fieldtext::Real(fields.Text("turns")).ToDouble(), *design.turns);
             EXPECT_EQ(WithUnit(fields, "inductance", UnitKind::Inductance, "inductance-unit"),
                       *design.inductance);
@@ -271,8 +300,8 @@ TEST(DesignFile, IsWrittenAsDocumented)
              "\"wire_bare_diameter_m\": 0.0008,", "\"wire_overall_diameter_m\": 0.00086,",
              InductanceLine(), "\"pitch_m\": 0,", "\"frequency_Hz\": 7000000,",
              "\"temperature_C\": 20,", "\"inductance_unit\": \"uH\",",
-             "\"frequency_unit\": \"MHz\"", "\"turns\": 29,", "\"mounting\": \"free\",",
-             "\"warnings\": []"})
+             "\"frequency_unit\": \"MHz\",", "\"length_unit\": \"mm\"", "\"turns\": 29,",
+             "\"mounting\": \"free\",", "\"warnings\": []"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     // The designed coil's turns are a result; the turns design has no turns among its inputs.
     EXPECT_GT(text.find("\"turns\": 29,"), text.find("\"results\""));
@@ -348,6 +377,11 @@ TEST(DesignFile, RefusesWhatTheFormatDoesNotHaveAndSaysWhy)
         {"an unknown unit",
          Replaced(good, "\"inductance_unit\": \"uH\"", "\"inductance_unit\": \"uF\""),
          "display.inductance_unit の \"uF\""},
+        {"an unknown length unit",
+         Replaced(good, "\"length_unit\": \"mm\"", "\"length_unit\": \"ft\""),
+         "display.length_unit の \"ft\" は使えません (mm, in, mil のいずれか)"},
+        {"a result in no length unit", Replaced(good, "\"former_mm\"", "\"former_ft\""),
+         "results.former_ft はこの形式にない項目です"},
         {"a display that is no object", Short("\"display\": 0"),
          "display はオブジェクトでなければなりません"},
         {"an unknown result", Replaced(good, "\"former_mm\"", "\"colour\": 1, \"former_mm\""),

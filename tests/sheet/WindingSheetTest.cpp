@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,7 +59,8 @@ TEST(WindingSheet, ColumnsAndBlockShowTheSameCoil)
         "turns",            "turns_real",          "mean_diameter_mm",    "length_mm",         "inductance_sheet_uH",
         "inductance_uH",    "rosa_correction_percent", "wire_length_m", "dc_resistance_ohm",
         "skin_depth_mm",    "ac_resistance_ohm",   "q",                 "q_skin_only",
-        "q_medhurst",       "inductance_apparent_uH", "self_capacitance_pF", "self_capacitance_medhurst_pF",
+        "q_medhurst",       "inductance_apparent_uH", "impedance_ohm",     "phase_deg",
+        "q_effective",      "self_capacitance_pF", "self_capacitance_medhurst_pF",
         "self_resonance_MHz", "self_resonance_free_MHz", "self_resonance_grounded_MHz", "former_permittivity"};
     EXPECT_EQ(names, expected);
     EXPECT_NEAR(sheet::WindingColumns(answer)[0].value, 20, 1e-9);  // the former given back
@@ -72,7 +74,7 @@ TEST(WindingSheet, ColumnsAndBlockShowTheSameCoil)
     Typed noFrequency = worked;
     noFrequency[4].second = u"";
     const sheet::WindingAnswer dc = sheet::Winding(Filled(noFrequency));
-    EXPECT_EQ(sheet::WindingColumns(dc).size(), expected.size() - 6);
+    EXPECT_EQ(sheet::WindingColumns(dc).size(), expected.size() - 9);
     EXPECT_EQ(sheet::WindingBlock(dc).find(u"\nQ: "), std::u16string::npos);
     EXPECT_NE(block.find(u"\nQ: "), std::u16string::npos);
 }
@@ -228,6 +230,112 @@ TEST(WindingSheet, APitchTypedAsTheOverallDiameterIsCloseWound)
             }
         }
     EXPECT_EQ(typed, 6000);
+}
+
+// The length list applies to every length the sheet reads and shows: a coil
+// of 1 in on 0.03 in wire of 0.032 in overall, close-wound with 20 turns, has
+// a pitch of 0.032 in, D = 1.032 in and l = 0.64 in; it is the coil of 25.4,
+// 0.762 and 0.8128 mm, and of 1000, 30 and 32 mil.
+TEST(WindingSheet, TheLengthUnitReadsEveryLengthAndShowsTheResultsLengthsInIt)
+{
+    const auto coil = [](int unit, const char16_t* former, const char16_t* wire, const char16_t* outer) {
+        sheet::Fields fields = Filled({{"former", former}, {"wire", wire}, {"wire-outer", outer}, {"turns", u"20"},
+                                       {"frequency", u"7"}});
+        fields.SetUnit("length-unit", unit);
+        return sheet::Winding(fields);
+    };
+    const sheet::WindingAnswer millimetres = coil(0, u"25.4", u"0.762", u"0.8128");
+    const sheet::WindingAnswer inches = coil(1, u"1", u"0.03", u"0.032");
+    const sheet::WindingAnswer mils = coil(2, u"1000", u"30", u"32");
+    for (const sheet::WindingAnswer* answer : {&inches, &mils}) {
+        EXPECT_EQ(answer->coil.formerDiameter, millimetres.coil.formerDiameter);
+        EXPECT_EQ(answer->bareDiameter, millimetres.bareDiameter);
+        EXPECT_EQ(answer->overallDiameter, millimetres.overallDiameter);
+        EXPECT_EQ(answer->coil.inductance, millimetres.coil.inductance);
+        EXPECT_EQ(answer->coil.qualityFactor, millimetres.coil.qualityFactor);
+    }
+
+    const std::map<std::string_view, double> expected{
+        {"former_in", 1},         {"wire_bare_in", 0.03}, {"wire_outer_in", 0.032},
+        {"pitch_in", 0.032},      {"mean_diameter_in", 1.032}, {"length_in", 0.64},
+        {"wire_length_m", millimetres.coil.wireLength},
+        {"skin_depth_in", millimetres.coil.skinDepth / 0.0254}};
+    int found = 0;
+    for (const sheet::WindingColumn& column : sheet::WindingColumns(inches)) {
+        EXPECT_EQ(std::string_view(column.name).find("_mm"), std::string_view::npos) << column.name;
+        if (const auto value = expected.find(column.name); value != expected.end()) {
+            EXPECT_NEAR(column.value, value->second, 1e-12 * std::abs(value->second)) << column.name;
+            ++found;
+        }
+    }
+    EXPECT_EQ(found, int(expected.size()));
+    for (const sheet::WindingColumn& column : sheet::WindingColumns(mils))
+        if (column.name == std::string_view("length_mil")) {
+            EXPECT_NEAR(column.value, 640, 1e-9);
+        }
+
+    const std::u16string block = sheet::WindingBlock(inches);
+    for (const char16_t* line : {u"線の外径: 0.032 in\n", u"ピッチ: 0.032 in\n", u"巻線の径 D: 1.032 in\n",
+                                 u"巻線の長さ l: 0.64 in\n", u"線の長さ (リード除く): "})
+        EXPECT_NE(block.find(line), block.npos) << ToUtf8(line) << "\n" << ToUtf8(block);
+    EXPECT_EQ(block.find(u" mm\n"), block.npos) << ToUtf8(block);
+    EXPECT_NE(sheet::WindingBlock(mils).find(u"巻線の長さ l: 640 mil\n"), std::u16string::npos);
+    // The block is the millimetre block but for its lengths: the same lines
+    // wherever no length is shown.
+    const std::u16string inMillimetres = sheet::WindingBlock(millimetres);
+    EXPECT_NE(inMillimetres.find(u"巻線の長さ l: 16.256 mm\n"), inMillimetres.npos) << ToUtf8(inMillimetres);
+    const auto firstLine = [](const std::u16string& text) { return text.substr(0, text.find(u'\n')); };
+    EXPECT_EQ(firstLine(block), firstLine(inMillimetres));
+}
+
+// A gauge is its own diameter whatever the unit; a typed diameter is in it.
+TEST(WindingSheet, AGaugeNameIsTheSameWireInEveryLengthUnit)
+{
+    for (const int unit : {0, 1, 2}) {
+        sheet::Fields fields = Filled({{"former", u"20"}, {"wire", u"awg24"}, {"enamel", u"none"}, {"turns", u"10"}});
+        fields.SetUnit("length-unit", unit);
+        EXPECT_NEAR(sheet::Winding(fields).bareDiameter * 1e3, 0.127 * std::pow(92.0, 12.0 / 39.0), 1e-12) << unit;
+    }
+}
+
+// In inches and mils the result shows the overall diameter to five digits: a
+// pitch typed as shown there is close winding, one a step of the last shown
+// digit below it is refused as overlapping turns. Twenty wires in three grades.
+TEST(WindingSheet, APitchTypedAsTheOverallDiameterShowsIsCloseWoundInInchesAndMils)
+{
+    const char16_t* wires[] = {u"awg10", u"awg13", u"awg16", u"awg19", u"awg22", u"awg24", u"awg25", u"awg28",
+                               u"awg31", u"awg34", u"awg37", u"0.1",   u"0.25",  u"0.3",   u"0.35",  u"0.45",
+                               u"0.55",  u"0.6",   u"0.7",   u"1.2"};
+    for (const int unit : {1, 2})
+        for (const char16_t* wire : wires)
+            for (const char16_t* grade : {u"grade1", u"grade2", u"grade3"}) {
+                SCOPED_TRACE(ToUtf8(std::u16string(wire) + u" " + grade) + " in unit " + std::to_string(unit));
+                // The wire as typed in millimetres: a gauge, or millimetres in the unit.
+                std::u16string typedWire = wire;
+                if (wire[0] != u'a') {
+                    char text[32];
+                    std::snprintf(text, sizeof text, "%.17g", std::stod(ToUtf8(wire)) / (unit == 1 ? 25.4 : 0.0254));
+                    typedWire = FromUtf8(text);
+                }
+                const auto withPitch = [&](const std::u16string& pitch) {
+                    sheet::Fields fields = Filled({{"former", u"1"}, {"wire", typedWire.c_str()}, {"enamel", grade},
+                                                   {"turns", u"10"}, {"pitch", pitch.c_str()}});
+                    fields.SetUnit("length-unit", unit);
+                    return fields;
+                };
+                const sheet::WindingAnswer probe = sheet::Winding(withPitch(u""));
+                const std::u16string block = sheet::WindingBlock(probe);
+                const std::size_t at = block.find(u"線の外径: ") + 6;
+                const std::u16string shown = block.substr(at, block.find(u' ', at) - at);
+                const sheet::WindingAnswer typed = sheet::Winding(withPitch(shown));
+                EXPECT_EQ(typed.coil.pitch, probe.overallDiameter) << ToUtf8(shown);
+                // One step of the fifth significant digit down.
+                const double value = std::stod(ToUtf8(shown));
+                const double step = std::pow(10.0, std::floor(std::log10(value)) - 4);
+                char below[32];
+                std::snprintf(below, sizeof below, "%.5g", value - step);
+                EXPECT_THROW(sheet::Winding(withPitch(FromUtf8(below))), winding::EWindingError) << below;
+            }
 }
 
 }  // namespace

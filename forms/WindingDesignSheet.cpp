@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include "StoredPictures.h"
 #include "Typography.h"
 #include "WindingDesignReport.h"
 
@@ -39,19 +40,27 @@ const QString diagramName = QStringLiteral("winding-diagram");
 
 }  // namespace
 
-QPixmap WindingDiagramForSheet(const sheet::WindingAnswer&) { return {}; }
+QPixmap WindingDiagramForSheet() { return StoredWindingDiagram(); }
 
 QString DesignSheetHtml(const WindingDesignSheet& s)
 {
     QString html = QStringLiteral("<h2>%1</h2>").arg(Escaped(s.title));
-    html += Heading(sheet::InputsCaption()) +
-            QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
+    QString inputs = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
     for (const sheet::ReportLine& line : sheet::DesignInputLines(s.design))
-        html += QStringLiteral("<tr><td style=\"padding-right: 12px\">%1</td><td>%2</td></tr>")
-                    .arg(Escaped(Utf8(line.label)), Escaped(QString::fromStdU16String(line.value)));
-    html += QStringLiteral("</table>");
-    if (!WindingDiagramForSheet(s.answer).isNull())
-        html += QStringLiteral("<p><img src=\"%1\"></p>").arg(diagramName);
+        inputs +=
+            QStringLiteral("<tr><td style=\"padding-right: 12px\">%1</td><td>%2</td></tr>")
+                .arg(Escaped(Utf8(line.label)), Escaped(QString::fromStdU16String(line.value)));
+    inputs += QStringLiteral("</table>");
+    // The drawing beside the inputs, whose letters it explains.
+    html += Heading(sheet::InputsCaption());
+    if (WindingDiagramForSheet().isNull())
+        html += inputs;
+    else
+        html += QStringLiteral(
+                    "<table cellspacing=\"0\"><tr><td valign=\"top\" style=\"padding-right: "
+                    "24px\">%1</td>"
+                    "<td valign=\"top\"><img src=\"%2\"></td></tr></table>")
+                    .arg(inputs, diagramName);
     html += Heading(sheet::ResultsCaption()) +
             QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
     for (const QString& line :
@@ -82,7 +91,7 @@ void PaintDesignSheet(QPaintDevice& device, const QRectF& page, const WindingDes
     font.setPointSizeF(9);
     document.setDefaultFont(font);
     document.setDocumentMargin(0);
-    const QPixmap diagram = WindingDiagramForSheet(s.answer);
+    const QPixmap diagram = WindingDiagramForSheet();
     if (!diagram.isNull())
         document.addResource(QTextDocument::ImageResource, QUrl(diagramName), diagram);
     document.setHtml(DesignSheetHtml(s));

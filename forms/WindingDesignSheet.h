@@ -28,7 +28,7 @@ void PaintDesignSheet(QPaintDevice& device, const QRectF& page, const WindingDes
 // The same on one page of the printer.
 void PrintDesignSheet(QPrinter& printer, const WindingDesignSheet& sheet);
 
-// The winding's own drawing for the sheet. drawings/ has none of a wound coil
-// yet, so this gives a null picture and the sheet leaves the drawing out;
-// once it has, this is the one place that hands it to the sheet.
-QPixmap WindingDiagramForSheet(const sheet::WindingAnswer& answer);
+// The drawing of the winding on the sheet: the design page's diagram of the
+// coil in section (D, p, l = N·p and the wire's diameters), labelled in the
+// language in use; the sheet leaves its place out for a null picture.
+QPixmap WindingDiagramForSheet();

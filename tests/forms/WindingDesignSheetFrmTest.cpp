@@ -81,6 +81,7 @@ TEST_F(WindingDesignFiles, ThePdfDesignSheetIsOnePage)
             pages += bytes.mid(at + 11, 1) != "s";
         EXPECT_EQ(pages, 1);
         EXPECT_TRUE(bytes.contains("/Count 1")) << bytes.size();
+        EXPECT_TRUE(bytes.contains("/Subtype /Image"));  // the winding's diagram
     }
     const QString nowhere = Path(QStringLiteral("no/folder.pdf"));
     EXPECT_TRUE(MessageOf([&] {

@@ -32,9 +32,11 @@ struct CommandOptions {
     std::vector<CLI::Option*> valueOptions;
     std::vector<std::vector<std::string>> units;
     std::vector<CLI::Option*> unitOptions;
-    std::vector<std::string> format, input;
+    std::vector<std::string> format, input, design, save;
     CLI::Option* formatOption = nullptr;
     CLI::Option* inputOption = nullptr;
+    CLI::Option* designOption = nullptr;
+    CLI::Option* saveOption = nullptr;
     CLI::Option* exactOption = nullptr;
     CLI::Option* helpOption = nullptr;
 };
@@ -50,6 +52,21 @@ std::optional<std::string> Leftover(const std::vector<std::string>& remaining, b
     }
     if (!commandKnown) return text::UnknownCommand(EscapeForMessage(first));
     return text::UnexpectedArgument(EscapeForMessage(first));
+}
+
+// A design file holds the values and their units, so none is typed beside
+// it; --save keeps one calculation, so no input file either.
+std::optional<std::string> DesignFileConflict(const CommandOptions& options, const Request& request)
+{
+    if (request.design) {
+        for (std::size_t i = 0; i < options.values.size(); ++i)
+            if (!options.values[i].empty()) return text::DesignHoldsIt(options.command->values[i].name);
+        for (std::size_t i = 0; i < options.units.size(); ++i)
+            if (!options.units[i].empty()) return text::DesignHoldsIt(UnitOptionName(options.command->units[i]));
+        if (request.input) return text::DesignHoldsIt("input");
+    }
+    if (request.save && request.input) return std::string(text::SaveOneDesign);
+    return std::nullopt;
 }
 
 std::variant<Request, UsageProblem> Understand(CommandOptions& options, const CLI::App& program)
@@ -68,7 +85,8 @@ std::variant<Request, UsageProblem> Understand(CommandOptions& options, const CL
     }
     std::vector<CLI::Option*> all = options.valueOptions;
     all.insert(all.end(), options.unitOptions.begin(), options.unitOptions.end());
-    for (CLI::Option* option : {options.formatOption, options.inputOption, options.exactOption})
+    for (CLI::Option* option :
+         {options.formatOption, options.inputOption, options.exactOption, options.designOption, options.saveOption})
         if (option) all.push_back(option);
     for (CLI::Option* option : all)
         if (option->count() > 1) return problem(text::GivenTwice(option->get_lnames().front()));
@@ -97,12 +115,15 @@ std::variant<Request, UsageProblem> Understand(CommandOptions& options, const CL
         else return problem(std::string(text::FormatChoice));
     }
     if (!options.input.empty()) request.input = options.input.front();
+    if (!options.design.empty()) request.design = options.design.front();
+    if (!options.save.empty()) request.save = options.save.front();
+    if (auto conflict = DesignFileConflict(options, request)) return problem(*conflict);
 
     // The values in the command's reading order, whatever the order typed.
     for (std::size_t i = 0; i < command.values.size(); ++i)
         if (!options.values[i].empty())
             request.values.push_back({&command.values[i], options.values[i].front()});
-    if (!request.input) {
+    if (!request.input && !request.design) {
         std::vector<std::string_view> given;
         for (const GivenValue& value : request.values) given.push_back(value.option->name);
         if (auto incomplete = IncompleteValues(command, given)) return problem(*incomplete);
@@ -173,6 +194,10 @@ std::variant<Request, UsageProblem> ParseCommandLine(const std::vector<std::stri
         }
         options.formatOption = ValueOf(*options.app, "--format", options.format);
         options.inputOption = ValueOf(*options.app, "--input", options.input);
+        if (command.designFile) {
+            options.designOption = ValueOf(*options.app, "--design", options.design);
+            options.saveOption = ValueOf(*options.app, "--save", options.save);
+        }
         // Every command knows --exact, so that the others can say it is not theirs.
         options.exactOption = options.app->add_flag("--exact");
         options.helpOption = options.app->add_flag("--help,-h");

@@ -26,6 +26,8 @@ struct Request {
     bool exact = false;
     std::optional<TableFormat> format;
     std::optional<std::string> input;   // --input FILE ("-": standard input)
+    std::optional<std::string> design;  // --design FILE
+    std::optional<std::string> save;    // --save FILE
 };
 
 // A command line that cannot be understood: what is wrong, and the command it

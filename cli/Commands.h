@@ -100,6 +100,9 @@ struct Command {
     std::vector<NamedField> (*calculateFields)(const Inputs&) = nullptr;
     // What the help says of those columns, after their list.
     std::string_view resultNotes = {};
+    // Takes --design FILE (the values and units from a design file) and
+    // --save FILE (the design of its one calculation into a file).
+    bool designFile = false;
     // A command that runs in a way of its own (a search whose result is a
     // table of its own rows) instead of one calculation per row.
     int (*run)(const Request& request, std::ostream& out, std::ostream& err) = nullptr;

@@ -134,7 +134,9 @@ void WriteProgramHelp(std::ostream& out)
            "spaced on a logarithmic scale, FROM and TO included) or a list separated by '"
         << char(ListSeparator)
         << "';\nthe command then prints a table (--format csv|tsv|json). --input FILE reads\n"
-           "one calculation per line of a CSV file whose header names the options.\n\n"
+           "one calculation per line of a CSV file whose header names the options.\n"
+           "winding --save FILE and --design FILE write and read the winding window's\n"
+           "design files (.spirelo-coil).\n\n"
            "The messages of the calculations (as the windows word them) are in the\n"
            "user's language where Spirelo has it: LANGUAGE, LC_ALL, LC_MESSAGES and LANG\n"
            "choose, Japanese otherwise; --lang ja|en before or after the command\n"
@@ -169,7 +171,12 @@ void WriteCommandUsage(const Command& command, std::ostream& out)
     for (const UnitOption& unit : command.units)
         out << " [--" << UnitOptionName(unit) << ' ' << UnitChoices(unit.kind) << ']';
     if (command.exact) out << " [--exact]";
-    out << " [--format csv|tsv|json] [--input FILE]\n";
+    out << " [--format csv|tsv|json] [--input FILE]";
+    // A design file stands for the values and their units.
+    if (command.designFile)
+        out << " [--save FILE]\n       spirelo-calc " << command.name
+            << " --design FILE [--save FILE] [--format csv|tsv|json]";
+    out << '\n';
 }
 
 void WriteCommandHelp(const Command& command, std::ostream& out)
@@ -196,6 +203,14 @@ void WriteCommandHelp(const Command& command, std::ostream& out)
                 "options without --, e.g. diameter,length,turns, in any letter case; a table the "
                 "command wrote reads back, a unit in a column's name (inductance_nH) chooses the "
                 "option's unit and the result's columns are made anew");
+    if (command.designFile) {
+        WriteOption(out, "--design FILE",
+                    "take the values and units from a design file (.spirelo-coil, as the winding window saves "
+                    "it); no value or unit option, nor --input, beside it");
+        WriteOption(out, "--save FILE",
+                    "after one calculation that succeeds, write its design to FILE (.spirelo-coil), which the "
+                    "winding window opens; not with a range, a list or --input");
+    }
     WriteOption(out, "--lang LANGUAGE", "the language of the calculations' messages, ja or en");
     WriteOption(out, "--help, -h", "show this text");
     out << "\nNumbers take a full stop as the decimal separator in every locale. A value\n"

@@ -60,6 +60,14 @@ std::string CannotRead(std::string_view file, std::string_view reason)
 {
     return "cannot read " + std::string(file) + ": " + std::string(reason);
 }
+std::string CannotWrite(std::string_view file, std::string_view reason)
+{
+    return "cannot write " + std::string(file) + ": " + std::string(reason);
+}
+std::string DesignHoldsIt(std::string_view option)
+{
+    return Option(option) + " is given by the design file of --design, not beside it";
+}
 std::string InputUnknownColumn(std::string_view file, std::string_view column)
 {
     return std::string(file) + ": no option of this command is called '" + std::string(column) + "'";

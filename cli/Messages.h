@@ -70,4 +70,9 @@ std::string InputUnitDiffers(std::string_view file, std::string_view column, std
 std::string InputLineTooLong(std::string_view file, std::size_t line);
 inline constexpr std::string_view InputNoHeader = "the input has no header line";
 
+// --design and --save.
+std::string CannotWrite(std::string_view file, std::string_view reason);
+std::string DesignHoldsIt(std::string_view option);
+inline constexpr std::string_view SaveOneDesign = "--save keeps the design of one calculation: not with a range or a list";
+
 }  // namespace reports::commandline

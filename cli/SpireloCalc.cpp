@@ -1,6 +1,7 @@
 #include "SpireloCalc.h"
 
 #include "CommandLine.h"
+#include "DesignFiles.h"
 #include "Help.h"
 #include "Output.h"
 #include "Messages.h"
@@ -36,7 +37,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     case Request::Action::Version: WriteVersion(out); return ExitSuccess;
     case Request::Action::Calculate: break;
     }
-    return RunCalculation(request, out, err);
+    return RunWithDesignFiles(request, out, err);
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ Command WindingCommand()
             "(CSV unless --format). With --length-unit in or mil the lengths are given and\n"
             "shown in that unit, their columns named by it (given_former_in, former_in,\n"
             "skin_depth_mil, ...); wire_length_m stays in metres.\n",
+        .designFile = true,
     };
     return command;
 }

@@ -73,10 +73,9 @@ double FromLength(Extended typed, int index) { return FromMillimetres(typed * Mi
 
 double Length(std::u16string_view text, int index) { return FromLength(Real(text), index); }
 
-double LengthIn(double metres, int index)
-{
-    return static_cast<double>(metres * 1000.0L / MillimetresPer(index));
-}
+double LengthIn(double metres, int index) { return static_cast<double>(LengthInExtended(metres, index)); }
+
+long double LengthInExtended(double metres, int index) { return metres * 1000.0L / MillimetresPer(index); }
 
 double DiameterAsRadius(std::u16string_view text)
 {

@@ -56,6 +56,9 @@ double Length(std::u16string_view text, int index);
 // Metres in the given entry of the length list. In millimetres it is the
 // double of metres × 1000 (the product is exact in extended precision).
 double LengthIn(double metres, int index);
+// The same in extended precision, unrounded, for a front end that looks for
+// the text of a length.
+long double LengthInExtended(double metres, int index);
 // A diameter in millimetres, as a radius in metres.
 double DiameterAsRadius(std::u16string_view text);
 // A value in the given entry of its unit list, in SI.

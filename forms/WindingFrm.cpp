@@ -17,6 +17,7 @@
 #include "SecondaryWindow.h"
 #include "StoredPictures.h"
 #include "Typography.h"
+#include "WindingDesignCommands.h"
 #include "WindingPlotPage.h"
 #include "WindingSearchPage.h"
 #include "WindingSheet.h"
@@ -89,6 +90,7 @@ TWindingForm::TWindingForm(QWidget* owner)
     // The unit list comes after the inputs it applies to, before the button.
     setTabOrder(ui->Mounting_ComboBox, ui->LengthUnit_ComboBox);
     setTabOrder(ui->LengthUnit_ComboBox, ui->Calc_Button);
+    AddDesignCommands();
 
     // A page does not tell the tab widget its height for a width, so the
     // design page asks its own layout, for the width the window gives it.
@@ -148,7 +150,13 @@ void TWindingForm::RadioButtonsClick()
     ui->Pitch_Edit->setEnabled(!pitchDesign);
 }
 
-TWindingForm::~TWindingForm() = default;
+// The design commands read the page when the window hides, which a visible
+// window does once more as it is destroyed: they keep the inputs and go first.
+TWindingForm::~TWindingForm()
+{
+    designCommands_->KeepInputs();
+    delete designCommands_;
+}
 
 sheet::Fields TWindingForm::DesignFields() const
 {
@@ -178,6 +186,46 @@ sheet::Fields TWindingForm::DesignFields() const
     else
         fields.Set("former-permittivity", std::u16string(kFormerMaterials[material < 0 ? 0 : material].field));
     return fields;
+}
+
+void TWindingForm::SetDesignFields(const sheet::Fields& fields, sheet::WindingMode mode)
+{
+    const auto text = [&](std::string_view name) { return QString::fromStdU16String(fields.Text(name)); };
+    const auto entryOf = [&](const auto& entries, std::string_view name, int otherwise) {
+        for (int i = 0; i < int(std::size(entries)); ++i)
+            if (!entries[i].field.empty() && entries[i].field == fields.Text(name)) return i;
+        return otherwise;
+    };
+    const auto unitOf = [&](std::string_view name, UnitKind kind) {
+        const int index = fields.Unit(name);
+        return index < 0 ? UnitsOf(kind).initialIndex : index;
+    };
+    ui->LengthUnit_ComboBox->setCurrentIndex(unitOf("length-unit", UnitKind::Length));
+    ui->Former_Edit->setText(text("former"));
+    ui->Wire_Edit->setText(text("wire"));
+    ui->Enamel_ComboBox->setCurrentIndex(fields.Has("wire-outer") ? typedOverall
+                                                                  : entryOf(kEnamelGrades, "enamel", kInitialEnamelGrade));
+    ui->WireOuter_Edit->setText(text("wire-outer"));
+    QRadioButton* const choice = mode == sheet::WindingMode::Analysis      ? ui->Turns_RadioButton
+                                 : mode == sheet::WindingMode::TurnsDesign ? ui->Inductance_RadioButton
+                                                                           : ui->PitchDesign_RadioButton;
+    choice->setChecked(true);
+    ui->Turns_Edit->setText(text("turns"));
+    ui->Inductance_Edit->setText(text("inductance"));
+    ui->InductanceUnit_ComboBox->setCurrentIndex(unitOf("inductance-unit", UnitKind::Inductance));
+    ui->Pitch_Edit->setText(text("pitch"));
+    ui->Frequency_Edit->setText(text("frequency"));
+    ui->FrequencyUnit_ComboBox->setCurrentIndex(unitOf("frequency-unit", UnitKind::Frequency));
+    ui->Temperature_Edit->setText(text("temperature"));
+    ui->Mounting_ComboBox->setCurrentIndex(entryOf(kMountings, "mounting", 0));
+    const int material = entryOf(kFormerMaterials, "former-permittivity", kTypedPermittivity);
+    ui->FormerMaterial_ComboBox->setCurrentIndex(material);
+    ui->Permittivity_Edit->setText(material == kTypedPermittivity ? text("former-permittivity") : QString());
+    Enamel_ComboBoxChange();
+    FormerMaterial_ComboBoxChange();
+    LengthUnit_ComboBoxChange();
+    RadioButtonsClick();
+    MarkResultStale();
 }
 
 QWidget* TWindingForm::FieldWidget(std::string_view field) const

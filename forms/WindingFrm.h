@@ -6,11 +6,15 @@
 // warnings beneath.
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include <QWidget>
 
 #include "Fields.h"
+#include "WindingSheet.h"
+
+class WindingDesignCommands;
 
 namespace Ui {
 class TWindingForm;
@@ -38,11 +42,24 @@ public:
     // given), shows the page and calculates.
     void CalculateDesign(const sheet::Fields& design);
 
+    // Fills the design page with a design's fields (as DesignFields gives
+    // them) and mode; the fields it does not hold are emptied.
+    void SetDesignFields(const sheet::Fields& fields, sheet::WindingMode mode);
+    // The design page's file, print and copy commands (WindingDesignCommands.h).
+    WindingDesignCommands* DesignCommands() const { return designCommands_; }
+
 private:
+    // The design file's part of the page (WindingFrmDesign.cpp).
+    void AddDesignCommands();
+    sheet::WindingMode DesignMode() const;
+    // Calculates as the button does; the answer when the result is shown.
+    std::optional<sheet::WindingAnswer> CalculatedDesign();
+
     // The design page's fields as the sheet reads them.
     sheet::Fields DesignFields() const;
     // The control of a field of the sheet; nullptr for none.
     QWidget* FieldWidget(std::string_view field) const;
 
     std::unique_ptr<Ui::TWindingForm> ui;
+    WindingDesignCommands* designCommands_ = nullptr;
 };

@@ -2,8 +2,9 @@
 # Installs what the tests need (scripts/setup.sh test) and runs every test,
 # quickest answer first: the regular build and its test suite (build/), then
 # the tests built with AddressSanitizer and UndefinedBehaviorSanitizer
-# (build-asan/), then a fuzzing run of the text conversions from the committed
-# seeds with a fixed random seed and a fixed number of inputs (build-fuzz/).
+# (build-asan/), then a fuzzing run of the text conversions and of the design
+# file reader from the committed seeds with a fixed random seed and a fixed
+# number of inputs (build-fuzz/).
 # The first failing stage ends the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +19,6 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)
 echo "== 2/3 sanitizer build of the tests"
 bash scripts/sanitize.sh
 
-echo "== 3/3 fuzzing the text conversions"
+echo "== 3/3 fuzzing the text conversions and the design files"
 bash scripts/fuzz.sh
 echo "== every test passed"

@@ -649,7 +649,7 @@
         <translation>Grade 3</translation>
     </message>
     <message>
-        <location filename="../forms/WindingFrm.cpp" line="+54"/>
+        <location filename="../forms/WindingFrm.cpp" line="+55"/>
         <source>外径を入力</source>
         <translation>Type the overall diameter</translation>
     </message>
@@ -709,12 +709,12 @@
         <translation>How the coil is mounted</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>[計算] を押すと、ここに結果が出ます。入力を変えると結果は消えます。</source>
         <translation>Press [Calculate] for the result here. A changed input clears it.</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+153"/>
         <source>※ %1</source>
         <translation>• %1</translation>
     </message>
@@ -1333,6 +1333,518 @@
         <location line="+2"/>
         <source>この巻数で目標のインダクタンスにするには、ピッチをコイルの径より大きくしなければなりません。巻数を減らしてください。</source>
         <translation>With these turns the wanted inductance needs a pitch larger than the coil&apos;s diameter. Reduce the turns.</translation>
+    </message>
+</context>
+<context>
+    <name>WindingDesignCommands</name>
+    <message>
+        <location filename="../forms/WindingDesignCommands.cpp" line="+36"/>
+        <source>コイルの設計 (*.spirelo-coil)</source>
+        <translation>Coil designs (*.spirelo-coil)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>すべてのファイル (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>開く(&amp;O)...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>名前を付けて保存(&amp;A)...</source>
+        <translation>Save &amp;as...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>最近の設計(&amp;R)</source>
+        <translation>&amp;Recent designs</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>印刷(&amp;P)...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PDF に書き出す(&amp;E)...</source>
+        <translation>&amp;Export as PDF...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>設計ファイル(&amp;S)</source>
+        <translation>De&amp;sign file</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>設計ファイル</source>
+        <translation>Design file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>設計を開く、保存する、印刷する、PDF に書き出す</source>
+        <translation>Open, save, print or export the design as PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>コピー(&amp;Y)</source>
+        <translation>Cop&amp;y</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>入力、計算結果、注意、手法と出典を文字としてコピーする</source>
+        <translation>Copy the inputs, results, warnings and methods with their sources as text</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>(なし)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>設計ファイル %1 を開けません。
+%2</source>
+        <translation>The design file %1 cannot be opened.
+%2</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>設計ファイル %1 に書き込めません。
+%2</source>
+        <translation>The design file %1 cannot be written.
+%2</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>PDF %1 に書き込めません。
+%2</source>
+        <translation>The PDF %1 cannot be written.
+%2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>設計を開く</source>
+        <translation>Open a Design</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>設計を名前を付けて保存</source>
+        <translation>Save the Design As</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>設計シートを印刷</source>
+        <translation>Print the Design Sheet</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>設計シートを PDF に書き出す</source>
+        <translation>Export the Design Sheet as PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>WindingDesignFile</name>
+    <message>
+        <location filename="../sheet/WindingDesignFile.cpp" line="+29"/>
+        <source>中身がありません</source>
+        <translation>there is nothing in it</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ここに置けない文字があります</source>
+        <translation>a character that cannot stand here</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>途中で終わっています</source>
+        <translation>it ends in the middle of a value</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>数値の書き方が正しくありません</source>
+        <translation>a number is not written as JSON writes numbers</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>数値が倍精度の範囲を超えています</source>
+        <translation>a number is beyond the range of a double</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>文字列に使えない文字かエスケープがあります</source>
+        <translation>a string holds a control character or an invalid escape</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>UTF-8 ではないバイトがあります</source>
+        <translation>bytes that are not UTF-8</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>同じキーが 2 度あります</source>
+        <translation>the same key twice</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>入れ子が深すぎます</source>
+        <translation>nested too deep</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>値の後に余分なものがあります</source>
+        <translation>something follows the value</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>JSON として読めません (%1 行 %2 桁目): %3。</source>
+        <translation>Not readable as JSON (line %1, column %2): %3.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 はオブジェクトでなければなりません。</source>
+        <translation>%1 must be an object.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 はこの形式にない項目です。</source>
+        <translation>%1 is not an entry of this format.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 がありません。</source>
+        <translation>%1 is missing.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>mode が %1 のときは %2 を書かないでください。</source>
+        <translation>With the mode %1 the file must not have %2.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 と %2 はどちらか一方だけを書いてください。</source>
+        <translation>Give only one of %1 and %2.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 の &quot;%2&quot; は使えません (%3 のいずれか)。</source>
+        <translation>&quot;%2&quot; cannot be used for %1 (one of %3).</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 は数値でなければなりません。</source>
+        <translation>%1 must be a number.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 は文字列でなければなりません。</source>
+        <translation>%1 must be a string.</translation>
+    </message>
+    <message>
+        <location line="+118"/>
+        <location line="+5"/>
+        <source>%1 は文字列の配列でなければなりません。</source>
+        <translation>%1 must be a list of strings.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location filename="../sheet/WindingDesignFileAccess.cpp" line="+42"/>
+        <source>ファイルが大きすぎます (設計ファイルは %1 バイトまで)。</source>
+        <translation>The file is too large (a design file has at most %1 bytes).</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Spirelo のコイル設計ファイルではありません (format が &quot;spirelo-coil&quot; ではありません)。</source>
+        <translation>Not a Spirelo coil design file (its format is not &quot;spirelo-coil&quot;).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>version が 1 以上の整数ではありません。</source>
+        <translation>Its version is not a whole number of at least 1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>この設計ファイルは形式の版 %1 で、このプログラムが読める版 (%2) より新しいものです。新しい Spirelo で開いてください。</source>
+        <translation>This design file has version %1 of the format, newer than the version this program reads (%2). Open it with a newer Spirelo.</translation>
+    </message>
+    <message>
+        <location filename="../sheet/WindingDesignFileAccess.cpp" line="+17"/>
+        <source>通常のファイルではありません。</source>
+        <translation>Not a regular file.</translation>
+    </message>
+</context>
+<context>
+    <name>WindingDesignReport</name>
+    <message>
+        <location filename="../sheet/WindingDesignReport.cpp" line="+12"/>
+        <source>なし (裸線)</source>
+        <translation>None (bare wire)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2種</source>
+        <translation>Grade 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3種</source>
+        <translation>Grade 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1種</source>
+        <translation>Grade 1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>PTFE</source>
+        <translation>PTFE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ポリエチレン</source>
+        <translation>Polyethylene</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ポリスチレン</source>
+        <translation>Polystyrene</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>空気 (自立巻き)</source>
+        <translation>Air (self-supporting)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>巻き数を与えて計算</source>
+        <translation>Turns given</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>インダクタンスから巻き数を求める</source>
+        <translation>Turns for the inductance</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>巻き数とインダクタンスからピッチを求める</source>
+        <translation>Pitch for the turns and the inductance</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>ボビンの直径</source>
+        <translation>Former diameter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ボビンの比誘電率</source>
+        <translation>Relative permittivity of the former</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ボビンの材質</source>
+        <translation>Former material</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>線径</source>
+        <translation>Bare wire diameter</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>仕上がり外径</source>
+        <translation>Overall wire diameter</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>エナメル</source>
+        <translation>Enamel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>求めるもの</source>
+        <translation>Solved for</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>巻き数</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>目標のインダクタンス</source>
+        <translation>Wanted inductance</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ピッチ</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>密巻き</source>
+        <translation>close-wound</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>使用周波数</source>
+        <translation>Operating frequency</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>線の温度</source>
+        <translation>Wire temperature</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>取り付け</source>
+        <translation>Mounting</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>一端を接地</source>
+        <translation>One end grounded</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>両端を回路に接続</source>
+        <translation>Both ends to the circuit</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>電流シートのインダクタンス</source>
+        <translation>Current-sheet inductance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>長岡係数 (完全楕円積分、算術幾何平均)</source>
+        <translation>Nagaoka&apos;s coefficient (complete elliptic integrals, arithmetic-geometric mean)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>丸線のインダクタンス</source>
+        <translation>Round-wire inductance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rosa の補正 A, B (幾何平均距離)</source>
+        <translation>Rosa&apos;s corrections A and B (geometric mean distances)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>線径と仕上がり外径</source>
+        <translation>Wire and overall diameter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AWG、SWG、エナメルの種別ごとの最大外径</source>
+        <translation>AWG, SWG, the maximum overall diameter of each enamel grade</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>直流抵抗</source>
+        <translation>DC resistance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>国際標準軟銅の抵抗率と温度係数</source>
+        <translation>Resistivity and temperature coefficient of the International Annealed Copper Standard</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>表皮効果</source>
+        <translation>Skin effect</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>丸線の厳密解 (ベッセル関数)</source>
+        <translation>Exact solution for a round wire (Bessel functions)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>交流抵抗と Q</source>
+        <translation>AC resistance and Q</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arnold の近接効果 (検算は Medhurst の係数)</source>
+        <translation>Arnold&apos;s proximity effect (cross-checked with Medhurst&apos;s factor)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>自己容量と自己共振 (両端を回路に接続)</source>
+        <translation>Self-capacitance and self-resonance (both ends to the circuit)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Knight の式 (ボビンの比誘電率とピッチ角)</source>
+        <translation>Knight&apos;s formula (the former&apos;s permittivity and the pitch angle)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>自己容量と自己共振 (一端を接地)</source>
+        <translation>Self-capacitance and self-resonance (one end grounded)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medhurst の表による集中定数の見積もり</source>
+        <translation>Lumped estimate from Medhurst&apos;s table</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>巻き数とピッチの設計</source>
+        <translation>Designs of the turns and the pitch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>丸線のインダクタンスで解く (巻き数は割線法、ピッチは二分法)</source>
+        <translation>Solved with the round-wire inductance (turns by a secant method, pitch by bisection)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>※ %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>入力</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>計算結果</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>注意</source>
+        <translation>Warnings</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>手法と出典</source>
+        <translation>Methods and sources</translation>
     </message>
 </context>
 <context>

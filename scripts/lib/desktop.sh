@@ -8,12 +8,18 @@
 # wants another passes --lang).
 export LANG=C.UTF-8
 unset LANGUAGE LC_ALL LC_MESSAGES
+# The winding window keeps its last inputs in the program's settings file: the
+# program runs here with a configuration folder of its own, so that every run
+# starts as on a fresh machine and the user's settings are left alone.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
 openbox >/dev/null 2>&1 &
 openbox_pid=$!
 app_pid=
 stop_desktop() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
   kill "$openbox_pid" 2>/dev/null || true
+  rm -rf "$XDG_CONFIG_HOME"
 }
 trap stop_desktop EXIT
 

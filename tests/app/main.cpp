@@ -3,6 +3,7 @@
 // offscreen platform stands in for a display.
 #include <gtest/gtest.h>
 
+#include "../support/TemporarySettings.h"
 #include "Program.h"
 
 int main(int argc, char* argv[])
@@ -11,5 +12,6 @@ int main(int argc, char* argv[])
     SpireloApplication application(argc, argv);
     SetUpApplication();
     ::testing::InitGoogleTest(&argc, argv);
+    testsettings::UseTemporaryFolder();
     return RUN_ALL_TESTS();
 }

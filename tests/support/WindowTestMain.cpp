@@ -8,6 +8,7 @@
 #include <QApplication>
 
 #include "CatalogueTranslator.h"
+#include "TemporarySettings.h"
 #include "TextConversion.h"
 #include "Translation.h"
 
@@ -24,5 +25,6 @@ int main(int argc, char* argv[])
     }
     UseLanguage(language.language.value_or(i18n::SourceLanguage));
     ::testing::InitGoogleTest(&argc, argv);
+    testsettings::UseTemporaryFolder();
     return RUN_ALL_TESTS();
 }

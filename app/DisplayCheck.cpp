@@ -21,7 +21,8 @@ const char* OptionValue(int argc, const char* const argv[], std::string_view nam
     for (int i = 1; i + 1 < argc; ++i) {
         std::string_view argument = argv[i];
         if (argument.starts_with("--")) argument.remove_prefix(1);
-        if (argument.size() == name.size() + 1 && argument.front() == '-' && argument.substr(1) == name)
+        if (argument.size() == name.size() + 1 && argument.front() == '-' &&
+            argument.substr(1) == name)
             value = argv[i + 1];
     }
     return value;
@@ -74,7 +75,8 @@ void DisplayConnection::Close()
     connection_ = nullptr;
 }
 
-std::optional<std::string> UnreachableDisplay(int argc, const char* const argv[], DisplayConnection* keepOpen)
+std::optional<std::string> UnreachableDisplay(int argc, const char* const argv[],
+                                              DisplayConnection* keepOpen)
 {
     if (ChosenPlatform(argc, argv) != Platform::X11) return std::nullopt;
     const char* name = OptionValue(argc, argv, "display");

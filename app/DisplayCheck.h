@@ -24,7 +24,8 @@ public:
     void Close();
 
 private:
-    friend std::optional<std::string> UnreachableDisplay(int, const char* const[], DisplayConnection*);
+    friend std::optional<std::string> UnreachableDisplay(int, const char* const[],
+                                                         DisplayConnection*);
     void* connection_ = nullptr;  // the xcb connection, opaque to the header
 };
 

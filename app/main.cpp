@@ -31,7 +31,8 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
     if (!DisplayAvailable(argc, argv)) {
-        std::fputs("spirelo: no display found; set DISPLAY or run inside a desktop session\n", stderr);
+        std::fputs("spirelo: no display found; set DISPLAY or run inside a desktop session\n",
+                   stderr);
         return EXIT_FAILURE;
     }
     DisplayConnection checked;

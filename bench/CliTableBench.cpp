@@ -57,7 +57,8 @@ void BM_TurnsRowFloor(benchmark::State& state)
             calculator.SetRadius(0.01);
             calculator.SetLengthAndTurns(0.02, turns);
             const double microhenries = calculator.Calculate() * 1e6;
-            benchmark::DoNotOptimize(std::snprintf(row, sizeof row, "20,20,%d,%.15g\n", turns, microhenries));
+            benchmark::DoNotOptimize(
+                std::snprintf(row, sizeof row, "20,20,%d,%.15g\n", turns, microhenries));
             benchmark::DoNotOptimize(row);
         }
     }

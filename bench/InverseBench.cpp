@@ -41,9 +41,14 @@ void BM_Inverse(benchmark::State& state, double wanted, double first, double sec
 template <class Entry>
 void Register(const std::string& name, double wanted, double first, double second)
 {
-    benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
-        BM_Inverse<typename Entry::Calculator, Entry::SetUp>(state, wanted, first, second);
-    })->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [=](benchmark::State& state) {
+                                     BM_Inverse<typename Entry::Calculator, Entry::SetUp>(
+                                         state, wanted, first, second);
+                                 })
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(10)
+        ->ReportAggregatesOnly(true);
 }
 
 using S = double;
@@ -54,7 +59,8 @@ void BM_PlainInverse_solenoid_turns(benchmark::State& state)
 {
     TKaTurnsCalculator<S> model;
     model.SetInductanceRadiusAndLength(1e-6, 0.01, 0.02);
-    if (plain::Turns(1e-6, 0.01, 0.02) != model.Calculate()) state.SkipWithError("differs from the model");
+    if (plain::Turns(1e-6, 0.01, 0.02) != model.Calculate())
+        state.SkipWithError("differs from the model");
 
     double wanted = 1e-6;
     for (auto _ : state) {
@@ -77,19 +83,26 @@ const bool registered = [] {
         using sheet::Sought;
         const bool square = Entry::shape == sheet::Shape::Square;
         // "BM_Inverse/solenoid_length_turns", "BM_Inverse/square_side_pitch".
-        std::string name = "BM_Inverse/" + sheet::InverseName(Entry::shape, Entry::sought, Entry::given);
-        if (const auto from = name.find(" from "); from != std::string::npos) name.replace(from, 6, " ");
+        std::string name =
+            "BM_Inverse/" + sheet::InverseName(Entry::shape, Entry::sought, Entry::given);
+        if (const auto from = name.find(" from "); from != std::string::npos)
+            name.replace(from, 6, " ");
         for (char& c : name)
             if (c == ' ') c = '_';
         const double winding = Entry::given == Given::Pitch ? 0.002 : 10;
         switch (Entry::sought) {
         case Sought::Turns:
-        case Sought::Pitch: Register<Entry>(name, 1e-6, 0.01, 0.02); break;
+        case Sought::Pitch:
+            Register<Entry>(name, 1e-6, 0.01, 0.02);
+            break;
         case Sought::Length:
             Register<Entry>(name, 1e-6, 0.01, winding);
-            if (!square && Entry::given == Given::Turns) Register<Entry>(name + "_100mm", 1e-6, 0.05, 10);
+            if (!square && Entry::given == Given::Turns)
+                Register<Entry>(name + "_100mm", 1e-6, 0.05, 10);
             break;
-        case Sought::Size: Register<Entry>(name, 1e-6, 0.02, winding); break;
+        case Sought::Size:
+            Register<Entry>(name, 1e-6, 0.02, winding);
+            break;
         }
     });
     return true;

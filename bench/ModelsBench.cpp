@@ -19,7 +19,10 @@ void BM_SolenoidInductance(benchmark::State& state)
         benchmark::DoNotOptimize(calculator.Calculate());
     }
 }
-BENCHMARK(BM_SolenoidInductance)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SolenoidInductance)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 // The same inductance by the plain implementation (PlainSolenoid.h), the
 // yardstick of BM_SolenoidInductance; it must give the same number.
@@ -28,7 +31,8 @@ void BM_PlainSolenoidInductance(benchmark::State& state)
     TKaInductanceCalculator<double> model;
     model.SetRadius(0.01);
     model.SetLengthAndTurns(0.02, 10);
-    if (plain::Inductance(0.01, 0.02, 10) != model.Calculate()) state.SkipWithError("differs from the model");
+    if (plain::Inductance(0.01, 0.02, 10) != model.Calculate())
+        state.SkipWithError("differs from the model");
 
     double radius = 0.01;
     for (auto _ : state) {
@@ -36,7 +40,10 @@ void BM_PlainSolenoidInductance(benchmark::State& state)
         benchmark::DoNotOptimize(plain::Inductance(radius, 0.02, 10));
     }
 }
-BENCHMARK(BM_PlainSolenoidInductance)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainSolenoidInductance)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 void BM_SquareCoilInductance(benchmark::State& state)
 {
@@ -49,6 +56,9 @@ void BM_SquareCoilInductance(benchmark::State& state)
         benchmark::DoNotOptimize(calculator.Calculate());
     }
 }
-BENCHMARK(BM_SquareCoilInductance)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SquareCoilInductance)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -24,7 +24,8 @@ double Simpson(Integrand f, double from, double to, int n)
     for (int j = 1; j + 1 <= n; j += 2) {
         const double middle = f(static_cast<double>(static_cast<long double>(j) * h + from));
         const double next = f(static_cast<double>(static_cast<long double>(j + 1) * h + from));
-        sum = static_cast<double>((4 * static_cast<long double>(middle) + previous + next) * w + sum);
+        sum =
+            static_cast<double>((4 * static_cast<long double>(middle) + previous + next) * w + sum);
         previous = next;
     }
     return sum;
@@ -40,8 +41,10 @@ inline double NagaokaCoefficient(double radius, double length)
         const long double s = sinl(theta) * static_cast<long double>(k);
         return sqrtl(1 - s * s);
     };
-    const double K = Simpson([&root](double theta) { return static_cast<double>(1 / root(theta)); }, 0.0, halfPi, 100);
-    const double E = Simpson([&root](double theta) { return static_cast<double>(root(theta)); }, 0.0, halfPi, 100);
+    const double K = Simpson([&root](double theta) { return static_cast<double>(1 / root(theta)); },
+                             0.0, halfPi, 100);
+    const double E = Simpson([&root](double theta) { return static_cast<double>(root(theta)); },
+                             0.0, halfPi, 100);
 
     const long double ek = k;
     const long double A = 4 / (sqrtl(1 - ek * ek) * (Pi * 3));
@@ -66,7 +69,8 @@ inline double Turns(double wanted, double radius, double length)
 {
     constexpr double epsilon = 2.220446049250313e-16;
     auto f = [=](double turns) {
-        return static_cast<double>(static_cast<long double>(Inductance(radius, length, turns)) - wanted);
+        return static_cast<double>(static_cast<long double>(Inductance(radius, length, turns)) -
+                                   wanted);
     };
     double x1 = 0;
     double x2 = 10000;
@@ -74,7 +78,8 @@ inline double Turns(double wanted, double radius, double length)
     const double f2 = f(x2);
     if (static_cast<long double>(f1) * f2 > 0) return NAN;
     const double endProduct = static_cast<double>(static_cast<long double>(f1) * f2);
-    if (-epsilon < endProduct && endProduct < epsilon) return (-epsilon < f1 && f1 < epsilon) ? x1 : x2;
+    if (-epsilon < endProduct && endProduct < epsilon)
+        return (-epsilon < f1 && f1 < epsilon) ? x1 : x2;
     for (;;) {
         const double mid = static_cast<double>((static_cast<long double>(x1) + x2) * 0.5);
         const double fm = f(mid);

@@ -33,8 +33,13 @@ winding::WindingInput ExampleCoil()
 plainwinding::Coil PlainExampleCoil()
 {
     const winding::WindingInput input = ExampleCoil();
-    return {input.formerDiameter, input.wire.bareDiameter, input.wire.overallDiameter,
-            input.wire.overallDiameter, input.turns, input.temperature, input.frequency,
+    return {input.formerDiameter,
+            input.wire.bareDiameter,
+            input.wire.overallDiameter,
+            input.wire.overallDiameter,
+            input.turns,
+            input.temperature,
+            input.frequency,
             input.formerPermittivity};
 }
 
@@ -85,7 +90,10 @@ void BM_WindingYardstick_ExactSolenoid(benchmark::State& state)
         benchmark::DoNotOptimize(calculator.Calculate());
     }
 }
-BENCHMARK(BM_WindingYardstick_ExactSolenoid)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WindingYardstick_ExactSolenoid)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // A short, a middling (the example coil's) and a long coil: the mean takes
 // more steps the shorter the coil, and below l/D = 1/8 a second mean.
@@ -135,7 +143,10 @@ void BM_Winding_Analyse(benchmark::State& state)
         benchmark::DoNotOptimize(winding::AnalyseWinding(input));
     }
 }
-BENCHMARK(BM_Winding_Analyse)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Winding_Analyse)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The yardstick of BM_Winding_Analyse.
 void BM_PlainWinding_Analyse(benchmark::State& state)
@@ -148,7 +159,10 @@ void BM_PlainWinding_Analyse(benchmark::State& state)
         benchmark::DoNotOptimize(plainwinding::Analyse(coil));
     }
 }
-BENCHMARK(BM_PlainWinding_Analyse)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainWinding_Analyse)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_Winding_Design(benchmark::State& state)
 {
@@ -159,7 +173,10 @@ void BM_Winding_Design(benchmark::State& state)
         benchmark::DoNotOptimize(winding::DesignWinding(inductance, input));
     }
 }
-BENCHMARK(BM_Winding_Design)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Winding_Design)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The yardsticks of BM_Winding_Design must find the same whole-turn coil and
 // the same real turns.
@@ -183,7 +200,10 @@ void BM_PlainWinding_Design(benchmark::State& state)
         benchmark::DoNotOptimize(plainwinding::DesignTurns(inductance, coil));
     }
 }
-BENCHMARK(BM_PlainWinding_Design)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainWinding_Design)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // A spreadsheet's goal seek: the whole row analysed at every trial.
 void BM_PlainWinding_DesignWholeRow(benchmark::State& state)

@@ -60,9 +60,11 @@ std::optional<std::string> DesignFileConflict(const CommandOptions& options, con
 {
     if (request.design) {
         for (std::size_t i = 0; i < options.values.size(); ++i)
-            if (!options.values[i].empty()) return text::DesignHoldsIt(options.command->values[i].name);
+            if (!options.values[i].empty())
+                return text::DesignHoldsIt(options.command->values[i].name);
         for (std::size_t i = 0; i < options.units.size(); ++i)
-            if (!options.units[i].empty()) return text::DesignHoldsIt(UnitOptionName(options.command->units[i]));
+            if (!options.units[i].empty())
+                return text::DesignHoldsIt(UnitOptionName(options.command->units[i]));
         if (request.input) return text::DesignHoldsIt("input");
     }
     if (request.save && request.input) return std::string(text::SaveOneDesign);
@@ -85,8 +87,8 @@ std::variant<Request, UsageProblem> Understand(CommandOptions& options, const CL
     }
     std::vector<CLI::Option*> all = options.valueOptions;
     all.insert(all.end(), options.unitOptions.begin(), options.unitOptions.end());
-    for (CLI::Option* option :
-         {options.formatOption, options.inputOption, options.exactOption, options.designOption, options.saveOption})
+    for (CLI::Option* option : {options.formatOption, options.inputOption, options.exactOption,
+                                options.designOption, options.saveOption})
         if (option) all.push_back(option);
     for (CLI::Option* option : all)
         if (option->count() > 1) return problem(text::GivenTwice(option->get_lnames().front()));
@@ -103,16 +105,19 @@ std::variant<Request, UsageProblem> Understand(CommandOptions& options, const CL
         if (options.units[i].empty()) continue;
         const UnitOption& unit = command.units[i];
         const std::optional<int> index = UnitIndex(unit.kind, options.units[i].front());
-        if (!index)
-            return problem(text::UnitChoice(UnitOptionName(unit), UnitChoices(unit.kind)));
+        if (!index) return problem(text::UnitChoice(UnitOptionName(unit), UnitChoices(unit.kind)));
         request.units.SetUnit(unit.name, *index);
     }
     if (!options.format.empty()) {
         const std::string& format = options.format.front();
-        if (SameIgnoringCase(format, "csv")) request.format = TableFormat::Csv;
-        else if (SameIgnoringCase(format, "tsv")) request.format = TableFormat::Tsv;
-        else if (SameIgnoringCase(format, "json")) request.format = TableFormat::Json;
-        else return problem(std::string(text::FormatChoice));
+        if (SameIgnoringCase(format, "csv"))
+            request.format = TableFormat::Csv;
+        else if (SameIgnoringCase(format, "tsv"))
+            request.format = TableFormat::Tsv;
+        else if (SameIgnoringCase(format, "json"))
+            request.format = TableFormat::Json;
+        else
+            return problem(std::string(text::FormatChoice));
     }
     if (!options.input.empty()) request.input = options.input.front();
     if (!options.design.empty()) request.design = options.design.front();
@@ -133,12 +138,14 @@ std::variant<Request, UsageProblem> Understand(CommandOptions& options, const CL
 
 }  // namespace
 
-std::optional<std::string> IncompleteValues(const Command& command, const std::vector<std::string_view>& given)
+std::optional<std::string> IncompleteValues(const Command& command,
+                                            const std::vector<std::string_view>& given)
 {
     const auto isGiven = [&](std::string_view name) {
         return std::find(given.begin(), given.end(), name) != given.end();
     };
-    if (command.turnsOrPitch && isGiven("turns") == isGiven("pitch")) return std::string(text::TurnsOrPitch);
+    if (command.turnsOrPitch && isGiven("turns") == isGiven("pitch"))
+        return std::string(text::TurnsOrPitch);
     for (const auto& [first, second] : command.alternatives)
         if (isGiven(first) == isGiven(second)) return text::EitherOr(first, second);
     for (const auto& [first, second] : command.exclusive)
@@ -146,8 +153,10 @@ std::optional<std::string> IncompleteValues(const Command& command, const std::v
     for (const auto& [first, second] : command.oneOrBoth)
         if (!isGiven(first) && !isGiven(second)) return text::OneOrBoth(first, second);
     for (const ValueOption& value : command.values) {
-        const bool alternative = command.turnsOrPitch && (value.name == "turns" || value.name == "pitch");
-        if (!alternative && !value.optional && !isGiven(value.name)) return text::Missing(value.name);
+        const bool alternative =
+            command.turnsOrPitch && (value.name == "turns" || value.name == "pitch");
+        if (!alternative && !value.optional && !isGiven(value.name))
+            return text::Missing(value.name);
     }
     return std::nullopt;
 }
@@ -183,8 +192,8 @@ std::variant<Request, UsageProblem> ParseCommandLine(const std::vector<std::stri
         options.app->allow_extras();
         options.values.resize(command.values.size());
         for (std::size_t i = 0; i < command.values.size(); ++i)
-            options.valueOptions.push_back(
-                ValueOf(*options.app, "--" + std::string(command.values[i].name), options.values[i]));
+            options.valueOptions.push_back(ValueOf(
+                *options.app, "--" + std::string(command.values[i].name), options.values[i]));
         options.units.resize(command.units.size());
         for (std::size_t i = 0; i < command.units.size(); ++i) {
             const UnitOption& unit = command.units[i];
@@ -217,7 +226,8 @@ std::variant<Request, UsageProblem> ParseCommandLine(const std::vector<std::stri
         if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
             for (auto argument = arguments.rbegin(); argument != arguments.rend(); ++argument)
                 if (argument->rfind("--", 0) == 0)
-                    return UsageProblem{command, text::NeedsValue(argument->substr(2, argument->find('=') - 2))};
+                    return UsageProblem{
+                        command, text::NeedsValue(argument->substr(2, argument->find('=') - 2))};
         }
         return UsageProblem{command, error.what()};
     }
@@ -230,12 +240,14 @@ std::variant<Request, UsageProblem> ParseCommandLine(const std::vector<std::stri
     for (CommandOptions& options : commands)
         if (options.app->parsed()) return Understand(options, app);
     if (help->parsed()) {
-        if (auto leftover = Leftover(help->remaining(), true)) return UsageProblem{nullptr, *leftover};
+        if (auto leftover = Leftover(help->remaining(), true))
+            return UsageProblem{nullptr, *leftover};
         Request request;
         request.action = Request::Action::ProgramHelp;
         if (helpTopic.empty()) return request;
         request.command = FindCommand(helpTopic);
-        if (!request.command) return UsageProblem{nullptr, text::UnknownCommand(EscapeForMessage(helpTopic))};
+        if (!request.command)
+            return UsageProblem{nullptr, text::UnknownCommand(EscapeForMessage(helpTopic))};
         request.action = Request::Action::CommandHelp;
         return request;
     }

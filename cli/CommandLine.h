@@ -20,9 +20,9 @@ struct GivenValue {
 struct Request {
     enum class Action { Calculate, ProgramHelp, CommandHelp, Version };
     Action action = Action::Calculate;
-    const Command* command = nullptr;   // nullptr only for ProgramHelp and Version
-    std::vector<GivenValue> values;     // in the command's reading order
-    Inputs units;                       // the unit options given, by the command's own names
+    const Command* command = nullptr;  // nullptr only for ProgramHelp and Version
+    std::vector<GivenValue> values;    // in the command's reading order
+    Inputs units;                      // the unit options given, by the command's own names
     bool exact = false;
     std::optional<TableFormat> format;
     std::optional<std::string> input;   // --input FILE ("-": standard input)

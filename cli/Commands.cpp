@@ -64,7 +64,8 @@ Command LC(std::string_view summary, std::string_view first, std::string_view se
     };
     return {.name = calculation.name,
             .summary = summary,
-            .values = {{first, Reading::WithUnit, unitOf(first)}, {second, Reading::WithUnit, unitOf(second)}},
+            .values = {{first, Reading::WithUnit, unitOf(first)},
+                       {second, Reading::WithUnit, unitOf(second)}},
             .turnsOrPitch = false,
             .units = {{unitOf(first), kindOf(first)},
                       {unitOf(second), kindOf(second)},
@@ -97,10 +98,11 @@ std::vector<Command> BuildCommands()
                         .exact = true,
                         .calculate = Calculated<sheet::square>});
     commands.push_back(Tool<sheet::turns>("turns of a solenoid for an inductance",
-                                          {diameterOption, lengthOption}, false, {"turns", {}, {}}, true));
-    commands.push_back(Tool<sheet::pitch>("pitch of a solenoid for an inductance",
-                                          {diameterOption, lengthOption}, false, InMillimetres("pitch"),
+                                          {diameterOption, lengthOption}, false, {"turns", {}, {}},
                                           true));
+    commands.push_back(Tool<sheet::pitch>("pitch of a solenoid for an inductance",
+                                          {diameterOption, lengthOption}, false,
+                                          InMillimetres("pitch"), true));
     commands.push_back(Tool<sheet::length>("length of a solenoid for an inductance",
                                            {diameterOption, wholeTurnsOption, pitchOption}, true,
                                            InMillimetres("length"), true));
@@ -108,13 +110,14 @@ std::vector<Command> BuildCommands()
                                              {lengthOption, wholeTurnsOption, pitchOption}, true,
                                              InMillimetres("diameter"), true));
     commands.push_back(Tool<sheet::squareTurns>("turns of a square-section coil for an inductance",
-                                                {sideOption, lengthOption}, false, {"turns", {}, {}}, true));
+                                                {sideOption, lengthOption}, false,
+                                                {"turns", {}, {}}, true));
     commands.push_back(Tool<sheet::squarePitch>("pitch of a square-section coil for an inductance",
                                                 {sideOption, lengthOption}, false,
                                                 InMillimetres("pitch"), true));
-    commands.push_back(Tool<sheet::squareLength>("length of a square-section coil for an inductance",
-                                                 {sideOption, pitchOption}, false,
-                                                 InMillimetres("length"), true));
+    commands.push_back(
+        Tool<sheet::squareLength>("length of a square-section coil for an inductance",
+                                  {sideOption, pitchOption}, false, InMillimetres("length"), true));
     commands.push_back(Tool<sheet::squareSide>("side of a square-section coil for an inductance",
                                                {lengthOption, wholeTurnsOption, pitchOption}, true,
                                                InMillimetres("side"), true));
@@ -160,8 +163,7 @@ Outcome Calculate(const Command& command, const Inputs& inputs)
             failed.failure = Outcome::Failure::NoCoilInRange;
         } catch (const EKaBisectionTrialLimit&) {
             failed.failure = Outcome::Failure::SearchDidNotConverge;
-        } catch (...) {
-        }
+        } catch (...) {}
         return failed;
     }
 }

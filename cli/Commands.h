@@ -21,23 +21,23 @@ struct Request;
 
 // How a value option is read: the field rule of the window field it mirrors.
 enum class Reading {
-    Millimetres,      // a length, pitch or side field
-    Diameter,         // a diameter field, read as a radius
-    RealTurns,        // the main window's turns (a real number)
-    WholeTurns,       // the tool windows' given turns (a whole number)
-    WithUnit,         // a value with a unit list
-    Length,           // a length in the entry of a length list (mm, in, mil): a dimension
-    Text,             // read by the calculation alone (a gauge name, a grade, an empty default)
+    Millimetres,  // a length, pitch or side field
+    Diameter,     // a diameter field, read as a radius
+    RealTurns,    // the main window's turns (a real number)
+    WholeTurns,   // the tool windows' given turns (a whole number)
+    WithUnit,     // a value with a unit list
+    Length,       // a length in the entry of a length list (mm, in, mil): a dimension
+    Text,         // read by the calculation alone (a gauge name, a grade, an empty default)
 };
 
 struct ValueOption {
-    std::string_view name;        // the option without "--"
+    std::string_view name;  // the option without "--"
     Reading reading;
-    std::string_view unitOption;  // for Reading::WithUnit and Length: the option naming its unit;
-                                  // for Reading::Text: that option or the unit its column
-                                  // names ("mm"), if any
-    bool optional = false;        // may be left out (the calculation has a default)
-    std::string_view meaning = {}; // the help's text, where the reading does not tell it
+    std::string_view unitOption;    // for Reading::WithUnit and Length: the option naming its unit;
+                                    // for Reading::Text: that option or the unit its column
+                                    // names ("mm"), if any
+    bool optional = false;          // may be left out (the calculation has a default)
+    std::string_view meaning = {};  // the help's text, where the reading does not tell it
 };
 
 struct UnitOption {
@@ -81,7 +81,7 @@ struct Command {
     std::vector<UnitOption> units;
     ResultColumn result;
     Catching catching;
-    bool exact;                       // takes --exact
+    bool exact;  // takes --exact
     std::u16string (*calculate)(const Inputs&);
 
     // Pairs of options of which exactly one is given (besides --turns and
@@ -95,8 +95,8 @@ struct Command {
     // for the options given and the units chosen, and every field one
     // calculation gives, by name (the columns pick theirs). calculate is then
     // unused.
-    std::vector<std::string> (*resultColumns)(const std::vector<std::string_view>& given, const Inputs& units) =
-        nullptr;
+    std::vector<std::string> (*resultColumns)(const std::vector<std::string_view>& given,
+                                              const Inputs& units) = nullptr;
     std::vector<NamedField> (*calculateFields)(const Inputs&) = nullptr;
     // What the help says of those columns, after their list.
     std::string_view resultNotes = {};

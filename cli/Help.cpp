@@ -17,12 +17,17 @@ std::string_view ValuePlaceholder(Reading reading)
 {
     switch (reading) {
     case Reading::Millimetres:
-    case Reading::Diameter: return "MM";
+    case Reading::Diameter:
+        return "MM";
     case Reading::RealTurns:
-    case Reading::WholeTurns: return "N";
-    case Reading::WithUnit: return "V";
-    case Reading::Length: return "LENGTH";
-    case Reading::Text: return "VALUE";
+    case Reading::WholeTurns:
+        return "N";
+    case Reading::WithUnit:
+        return "V";
+    case Reading::Length:
+        return "LENGTH";
+    case Reading::Text:
+        return "VALUE";
     }
     return {};
 }
@@ -40,19 +45,23 @@ std::string ValueMeaning(const Command& command, const ValueOption& value)
     if (!value.meaning.empty()) return std::string(value.meaning);
     const std::string name(value.name);
     switch (value.reading) {
-    case Reading::Diameter: return "diameter of the coil, in millimetres";
+    case Reading::Diameter:
+        return "diameter of the coil, in millimetres";
     case Reading::Millimetres:
         if (name == "side") return "side of the square cross-section, in millimetres";
         if (name == "pitch")
             return "winding pitch (distance from one turn to the next), in millimetres" +
                    std::string(command.turnsOrPitch ? "; instead of --turns" : "");
         return "length of the coil, in millimetres";
-    case Reading::RealTurns: return "number of turns, a real number; instead of --pitch";
+    case Reading::RealTurns:
+        return "number of turns, a real number; instead of --pitch";
     case Reading::WholeTurns:
-        return "number of turns, a whole number" + std::string(command.turnsOrPitch ? "; instead of --pitch" : "");
+        return "number of turns, a whole number" +
+               std::string(command.turnsOrPitch ? "; instead of --pitch" : "");
     case Reading::WithUnit:
     case Reading::Length:
-    case Reading::Text: break;
+    case Reading::Text:
+        break;
     }
     // The tool commands look for a coil of the inductance given; the LC
     // commands take it as one of the tank's two values.
@@ -72,13 +81,14 @@ std::string UnitMeaning(const Command& command, const UnitOption& unit)
                                                             : "frequency";
     const bool ofResult = command.result.unitOption == unit.name;
     bool ofValue = false;
-    for (const ValueOption& value : command.values) ofValue = ofValue || value.unitOption == unit.name;
-    const std::string role = ofResult && ofValue ? "given and shown"
-                             : ofResult          ? "shown"
-                                                 : "given";
-    std::string meaning = "unit of the " + what + " " + role + ": " + std::string(UnitChoices(unit.kind)) +
-                          " (default " + std::string(UnitSpelling(unit.kind, -1)) + ")";
-    if (unit.kind != UnitKind::Frequency) meaning += "; the Greek mu and the micro sign are accepted";
+    for (const ValueOption& value : command.values)
+        ofValue = ofValue || value.unitOption == unit.name;
+    const std::string role = ofResult && ofValue ? "given and shown" : ofResult ? "shown" : "given";
+    std::string meaning = "unit of the " + what + " " + role + ": " +
+                          std::string(UnitChoices(unit.kind)) + " (default " +
+                          std::string(UnitSpelling(unit.kind, -1)) + ")";
+    if (unit.kind != UnitKind::Frequency)
+        meaning += "; the Greek mu and the micro sign are accepted";
     if (unit.name == UnitAlias) meaning += "; --unit is the same option";
     return meaning;
 }
@@ -158,8 +168,8 @@ void WriteCommandUsage(const Command& command, std::ostream& out)
             for (const ValueOption& candidate : command.values)
                 if (candidate.name == second) other = &candidate;
             if (value.name == first && other)
-                out << " (--" << first << ' ' << ValuePlaceholder(value.reading) << " | --" << second << ' '
-                    << ValuePlaceholder(other->reading) << ')';
+                out << " (--" << first << ' ' << ValuePlaceholder(value.reading) << " | --"
+                    << second << ' ' << ValuePlaceholder(other->reading) << ')';
             alternative = alternative || value.name == first || value.name == second;
         }
         if (alternative) continue;
@@ -186,18 +196,23 @@ void WriteCommandHelp(const Command& command, std::ostream& out)
     summary.front() = char(std::toupper(static_cast<unsigned char>(summary.front())));
     out << '\n' << summary << ".\n\noptions:\n";
     for (const ValueOption& value : command.values)
-        WriteOption(out, "--" + std::string(value.name) + " " + std::string(ValuePlaceholder(value.reading)),
-                    ValueMeaning(command, value));
+        WriteOption(
+            out,
+            "--" + std::string(value.name) + " " + std::string(ValuePlaceholder(value.reading)),
+            ValueMeaning(command, value));
     for (const UnitOption& unit : command.units)
-        WriteOption(out, "--" + std::string(UnitOptionName(unit)) + " UNIT", UnitMeaning(command, unit));
+        WriteOption(out, "--" + std::string(UnitOptionName(unit)) + " UNIT",
+                    UnitMeaning(command, unit));
     if (command.exact)
-        WriteOption(out, "--exact",
-                    command.name.starts_with("square")
-                        ? "evaluate the square coil's closed form in 50 digits, without the "
-                          "cancellation of the windows' precision for very short coils"
-                        : "take the Nagaoka coefficient from exact elliptic integrals instead of the "
-                          "windows' Simpson's rule");
-    WriteOption(out, "--format FORMAT", "print a table as csv, tsv or json (default csv), also for one calculation");
+        WriteOption(
+            out, "--exact",
+            command.name.starts_with("square")
+                ? "evaluate the square coil's closed form in 50 digits, without the "
+                  "cancellation of the windows' precision for very short coils"
+                : "take the Nagaoka coefficient from exact elliptic integrals instead of the "
+                  "windows' Simpson's rule");
+    WriteOption(out, "--format FORMAT",
+                "print a table as csv, tsv or json (default csv), also for one calculation");
     WriteOption(out, "--input FILE",
                 "one calculation per line of a CSV file (- for standard input) whose header names "
                 "options without --, e.g. diameter,length,turns, in any letter case; a table the "
@@ -205,10 +220,12 @@ void WriteCommandHelp(const Command& command, std::ostream& out)
                 "option's unit and the result's columns are made anew");
     if (command.designFile) {
         WriteOption(out, "--design FILE",
-                    "take the values and units from a design file (.spirelo-coil, as the winding window saves "
+                    "take the values and units from a design file (.spirelo-coil, as the winding "
+                    "window saves "
                     "it); no value or unit option, nor --input, beside it");
         WriteOption(out, "--save FILE",
-                    "after one calculation that succeeds, write its design to FILE (.spirelo-coil), which the "
+                    "after one calculation that succeeds, write its design to FILE "
+                    "(.spirelo-coil), which the "
                     "winding window opens; not with a range, a list or --input");
     }
     WriteOption(out, "--lang LANGUAGE", "the language of the calculations' messages, ja or en");
@@ -220,7 +237,8 @@ void WriteCommandHelp(const Command& command, std::ostream& out)
     if (command.resultColumns) {
         out << "\nThe result is a row of several columns: the given options (given_...),\nthen\n";
         std::string line;
-        const std::vector<std::string> columns = command.resultColumns({"frequency", "inductance"}, Inputs{});
+        const std::vector<std::string> columns =
+            command.resultColumns({"frequency", "inductance"}, Inputs{});
         for (std::size_t i = 0; i < columns.size(); ++i) {
             const std::string word = columns[i] + (i + 1 < columns.size() ? "," : ".");
             if (line.size() + 1 + word.size() > 79) {

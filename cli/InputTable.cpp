@@ -65,8 +65,9 @@ std::optional<InputProblem> OpenInput(Request& request, InputTable& input)
     std::vector<std::string_view> given;
     for (const GivenValue& value : request.values) given.push_back(value.option->name);
     for (const auto& column : input.options) given.push_back(column.first->name);
-    const std::vector<std::string> resultColumns =
-        command.resultColumns ? command.resultColumns(given, request.units) : std::vector<std::string>();
+    const std::vector<std::string> resultColumns = command.resultColumns
+                                                       ? command.resultColumns(given, request.units)
+                                                       : std::vector<std::string>();
     for (const std::size_t c : others) {
         const std::optional<HeaderColumn> read =
             ReadResultColumn(command, header[c], resultColumns);

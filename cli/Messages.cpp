@@ -8,7 +8,10 @@ std::string Option(std::string_view option) { return "--" + std::string(option);
 
 }  // namespace
 
-std::string FailurePrefix(std::string_view command) { return "spirelo-calc: " + std::string(command) + ": "; }
+std::string FailurePrefix(std::string_view command)
+{
+    return "spirelo-calc: " + std::string(command) + ": ";
+}
 
 std::string ValuePrefix(std::string_view option, std::string_view escapedText)
 {
@@ -20,8 +23,14 @@ std::string WriteFailed(std::string_view reason)
     return "spirelo-calc: cannot write the output: " + std::string(reason);
 }
 
-std::string UnknownCommand(std::string_view name) { return "unknown command '" + std::string(name) + "'"; }
-std::string UnknownOption(std::string_view option) { return "unknown option " + std::string(option); }
+std::string UnknownCommand(std::string_view name)
+{
+    return "unknown command '" + std::string(name) + "'";
+}
+std::string UnknownOption(std::string_view option)
+{
+    return "unknown option " + std::string(option);
+}
 std::string UnexpectedArgument(std::string_view escapedArgument)
 {
     return "unexpected argument '" + std::string(escapedArgument) + "'";
@@ -70,7 +79,8 @@ std::string DesignHoldsIt(std::string_view option)
 }
 std::string InputUnknownColumn(std::string_view file, std::string_view column)
 {
-    return std::string(file) + ": no option of this command is called '" + std::string(column) + "'";
+    return std::string(file) + ": no option of this command is called '" + std::string(column) +
+           "'";
 }
 std::string InputRepeatedColumn(std::string_view file, std::string_view column)
 {
@@ -80,16 +90,17 @@ std::string InputAlsoGiven(std::string_view file, std::string_view option)
 {
     return Option(option) + " is given both on the command line and in " + std::string(file);
 }
-std::string InputCellCount(std::string_view file, std::size_t line, std::size_t cells, std::size_t header)
+std::string InputCellCount(std::string_view file, std::size_t line, std::size_t cells,
+                           std::size_t header)
 {
     return std::string(file) + ":" + std::to_string(line) + ": " + std::to_string(cells) +
            " cells where the header has " + std::to_string(header);
 }
-std::string InputUnitDiffers(std::string_view file, std::string_view column, std::string_view option,
-                             std::string_view unit)
+std::string InputUnitDiffers(std::string_view file, std::string_view column,
+                             std::string_view option, std::string_view unit)
 {
-    return std::string(file) + ": the column '" + std::string(column) + "' is in another unit than " +
-           Option(option) + " " + std::string(unit);
+    return std::string(file) + ": the column '" + std::string(column) +
+           "' is in another unit than " + Option(option) + " " + std::string(unit);
 }
 std::string InputLineTooLong(std::string_view file, std::size_t line)
 {

@@ -16,7 +16,8 @@ std::string FailurePrefix(std::string_view command);
 std::string ValuePrefix(std::string_view option, std::string_view escapedText);
 
 // Calculations.
-inline constexpr std::string_view NoCoilInSearchRange = "no coil in the search range gives this inductance";
+inline constexpr std::string_view NoCoilInSearchRange =
+    "no coil in the search range gives this inductance";
 inline constexpr std::string_view SearchDidNotConverge = "the search for a coil did not converge";
 inline constexpr std::string_view NotPositive = "a dimension must be greater than 0";
 inline constexpr std::string_view ResultNotANumber = "the result is not a number";
@@ -49,11 +50,14 @@ std::string FlagTakesNoValue(std::string_view option);
 inline constexpr std::string_view RangeShape = "a range is FROM:TO:STEP or FROM:TO:xN";
 inline constexpr std::string_view RangeNumbers = "FROM, TO and STEP of a range must be numbers";
 inline constexpr std::string_view RangeDirection = "the STEP of a range must lead from FROM to TO";
-inline constexpr std::string_view RangeCount = "the N of a range FROM:TO:xN must be a whole number from 2";
-inline constexpr std::string_view RangeLogarithmic = "FROM and TO of a range FROM:TO:xN must both be above 0";
+inline constexpr std::string_view RangeCount =
+    "the N of a range FROM:TO:xN must be a whole number from 2";
+inline constexpr std::string_view RangeLogarithmic =
+    "FROM and TO of a range FROM:TO:xN must both be above 0";
 inline constexpr std::string_view RangeTooFineLogarithmic =
     "the values of a range FROM:TO:xN lie closer than the 15 digits a value is written with";
-inline constexpr std::string_view RangeTooFine = "the STEP of a range is finer than the 15 digits a value is written with";
+inline constexpr std::string_view RangeTooFine =
+    "the STEP of a range is finer than the 15 digits a value is written with";
 std::string TooManyRows(std::size_t limit);
 std::string InRange(std::string_view option, std::string_view problem);
 
@@ -62,10 +66,11 @@ std::string CannotRead(std::string_view file, std::string_view reason);
 std::string InputUnknownColumn(std::string_view file, std::string_view column);
 std::string InputRepeatedColumn(std::string_view file, std::string_view column);
 std::string InputAlsoGiven(std::string_view file, std::string_view option);
-std::string InputCellCount(std::string_view file, std::size_t line, std::size_t cells, std::size_t header);
+std::string InputCellCount(std::string_view file, std::size_t line, std::size_t cells,
+                           std::size_t header);
 // A column whose name gives a unit other than the one its unit option gives.
-std::string InputUnitDiffers(std::string_view file, std::string_view column, std::string_view option,
-                             std::string_view unit);
+std::string InputUnitDiffers(std::string_view file, std::string_view column,
+                             std::string_view option, std::string_view unit);
 // A record longer than the input may hold, on the line where it begins.
 std::string InputLineTooLong(std::string_view file, std::size_t line);
 inline constexpr std::string_view InputNoHeader = "the input has no header line";
@@ -73,6 +78,7 @@ inline constexpr std::string_view InputNoHeader = "the input has no header line"
 // --design and --save.
 std::string CannotWrite(std::string_view file, std::string_view reason);
 std::string DesignHoldsIt(std::string_view option);
-inline constexpr std::string_view SaveOneDesign = "--save keeps the design of one calculation: not with a range or a list";
+inline constexpr std::string_view SaveOneDesign =
+    "--save keeps the design of one calculation: not with a range or a list";
 
 }  // namespace reports::commandline

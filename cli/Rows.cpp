@@ -39,7 +39,10 @@ void Narrow(const std::u16string& number, std::string& out)
     for (std::size_t i = 0; i < number.size(); ++i) out[i] = char(number[i]);
 }
 
-bool IsDimension(Reading reading) { return reading != Reading::WithUnit && reading != Reading::Text; }
+bool IsDimension(Reading reading)
+{
+    return reading != Reading::WithUnit && reading != Reading::Text;
+}
 
 UnitKind KindOf(const Command& command, std::string_view unitOption)
 {
@@ -57,21 +60,33 @@ enum class Check {
     Negative,    // a dimension below 0
 };
 
-Check CheckValue(const Command& command, const ValueOption& option, std::u16string_view value, const Inputs& units)
+Check CheckValue(const Command& command, const ValueOption& option, std::u16string_view value,
+                 const Inputs& units)
 {
     if (option.reading == Reading::Text) return Check::Fine;  // the calculation reads it
     double read;
     try {
         switch (option.reading) {
-        case Reading::Millimetres: read = fieldtext::Millimetres(value); break;
-        case Reading::Diameter: read = fieldtext::DiameterAsRadius(value); break;
-        case Reading::RealTurns: read = fieldtext::Real(value).ToDouble(); break;
-        case Reading::WholeTurns: read = fieldtext::WholeNumber(value); break;
-        case Reading::Length: read = fieldtext::Length(value, units.Unit(option.unitOption)); break;
+        case Reading::Millimetres:
+            read = fieldtext::Millimetres(value);
+            break;
+        case Reading::Diameter:
+            read = fieldtext::DiameterAsRadius(value);
+            break;
+        case Reading::RealTurns:
+            read = fieldtext::Real(value).ToDouble();
+            break;
+        case Reading::WholeTurns:
+            read = fieldtext::WholeNumber(value);
+            break;
+        case Reading::Length:
+            read = fieldtext::Length(value, units.Unit(option.unitOption));
+            break;
         case Reading::WithUnit:
         case Reading::Text:
         default:
-            read = fieldtext::WithUnit(value, KindOf(command, option.unitOption), units.Unit(option.unitOption));
+            read = fieldtext::WithUnit(value, KindOf(command, option.unitOption),
+                                       units.Unit(option.unitOption));
         }
     } catch (...) {
         return Check::Unreadable;
@@ -86,9 +101,12 @@ Check CheckValue(const Command& command, const ValueOption& option, std::u16stri
 std::string CommandLineMessage(const Outcome& outcome)
 {
     switch (outcome.failure) {
-    case Outcome::Failure::NoCoilInRange: return std::string(text::NoCoilInSearchRange);
-    case Outcome::Failure::SearchDidNotConverge: return std::string(text::SearchDidNotConverge);
-    case Outcome::Failure::Other: break;
+    case Outcome::Failure::NoCoilInRange:
+        return std::string(text::NoCoilInSearchRange);
+    case Outcome::Failure::SearchDidNotConverge:
+        return std::string(text::SearchDidNotConverge);
+    case Outcome::Failure::Other:
+        break;
     }
     return ToUtf8(outcome.text);
 }
@@ -97,10 +115,10 @@ std::string CommandLineMessage(const Outcome& outcome)
 // current one is.
 struct Slot {
     const ValueOption* option;
-    std::optional<ValueSeries> series;    // a command-line value
-    std::size_t fileColumn = 0;           // otherwise a cell of the input file
-    std::string cell;                     // the current text (UTF-8)
-    std::string jsonNumber;               // the same as a JSON number, or empty
+    std::optional<ValueSeries> series;  // a command-line value
+    std::size_t fileColumn = 0;         // otherwise a cell of the input file
+    std::string cell;                   // the current text (UTF-8)
+    std::string jsonNumber;             // the same as a JSON number, or empty
     Check check = Check::Fine;
 };
 
@@ -122,22 +140,24 @@ const Slot* OptionAtFault(const std::vector<Slot>& slots)
 // The calculation of one row, with the checks that name the option at fault.
 class RowCalculation {
 public:
-    RowCalculation(const Command& command, const Request& request) : command_(command), inputs_(request.units)
+    RowCalculation(const Command& command, const Request& request)
+        : command_(command), inputs_(request.units)
     {
         inputs_.exact = request.exact;
     }
 
     // Takes the slot's current text into the inputs and checks it. A whole
     // number of a range is checked by its value, which its text reads back as.
-    void Take(Slot& slot, std::u16string text, bool generated, std::optional<long long> whole = std::nullopt)
+    void Take(Slot& slot, std::u16string text, bool generated,
+              std::optional<long long> whole = std::nullopt)
     {
         if (generated) {
             Narrow(text, slot.cell);
             slot.jsonNumber = slot.cell;
             if (whole && (*whole <= 2147483647LL || slot.option->reading != Reading::WholeTurns)) {
-                slot.check = *whole == 0 ? Check::Zero
+                slot.check = *whole == 0                                       ? Check::Zero
                              : *whole < 0 && IsDimension(slot.option->reading) ? Check::Negative
-                                                                                : Check::Fine;
+                                                                               : Check::Fine;
                 inputs_.Set(slot.option->name, std::move(text));
                 return;
             }
@@ -155,8 +175,7 @@ public:
                                               ? static_cast<long double>(StrToInt(text))
                                               : StrToFloat(text);
                 Narrow(FloatToStr(value), slot.jsonNumber);
-            } catch (const EConvertError&) {
-            }
+            } catch (const EConvertError&) {}
         }
         inputs_.Set(slot.option->name, std::move(text));
     }
@@ -164,16 +183,19 @@ public:
     RowOutcome Run(const std::vector<Slot>& slots)
     {
         for (const Slot& slot : slots) {
-            if (slot.check == Check::Negative) return {false, std::string(text::NotPositive), slot.option->name};
+            if (slot.check == Check::Negative)
+                return {false, std::string(text::NotPositive), slot.option->name};
             if (slot.check == Check::Unreadable) break;
         }
         const Outcome outcome = Calculate(command_, inputs_);
         if (!outcome.ok) {
             // The winding's sheet tells the field at fault itself, whether in
             // reading or in the model's refusal.
-            if (command_.calculateFields) return {false, CommandLineMessage(outcome), outcome.field};
+            if (command_.calculateFields)
+                return {false, CommandLineMessage(outcome), outcome.field};
             const Slot* atFault = OptionAtFault(slots);
-            return {false, CommandLineMessage(outcome), atFault ? atFault->option->name : std::string_view()};
+            return {false, CommandLineMessage(outcome),
+                    atFault ? atFault->option->name : std::string_view()};
         }
         for (const Slot& slot : slots)
             if (slot.check == Check::Zero && IsDimension(slot.option->reading))
@@ -182,7 +204,8 @@ public:
         std::string result;
         Narrow(outcome.text, result);
         if (result == "NAN") return {false, std::string(text::ResultNotANumber), {}};
-        if (result == "INF" || result == "-INF") return {false, std::string(text::ResultInfinite), {}};
+        if (result == "INF" || result == "-INF")
+            return {false, std::string(text::ResultInfinite), {}};
         return {true, std::move(result), {}};
     }
 
@@ -192,7 +215,8 @@ private:
 };
 
 // The columns of a result of several columns for the options of a run.
-std::vector<std::string> ResultColumns(const Command& command, const std::vector<Slot>& slots, const Inputs& units)
+std::vector<std::string> ResultColumns(const Command& command, const std::vector<Slot>& slots,
+                                       const Inputs& units)
 {
     std::vector<std::string_view> given;
     for (const Slot& slot : slots) given.push_back(slot.option->name);
@@ -200,7 +224,8 @@ std::vector<std::string> ResultColumns(const Command& command, const std::vector
 }
 
 // A row's fields in the order of the columns; empty (null) where it has none.
-std::vector<TableCell> ResultCells(const std::vector<std::string>& columns, const std::vector<NamedField>& fields)
+std::vector<TableCell> ResultCells(const std::vector<std::string>& columns,
+                                   const std::vector<NamedField>& fields)
 {
     std::vector<TableCell> cells;
     for (const std::string& column : columns) {
@@ -217,13 +242,16 @@ int RunSingle(const Request& request, std::ostream& out, std::ostream& err)
     const Command& command = *request.command;
     RowCalculation calculation(command, request);
     std::vector<Slot> slots;
-    for (const GivenValue& value : request.values) slots.push_back({value.option, {}, 0, {}, {}, Check::Fine});
-    for (std::size_t i = 0; i < slots.size(); ++i) calculation.Take(slots[i], FromUtf8(request.values[i].text), false);
+    for (const GivenValue& value : request.values)
+        slots.push_back({value.option, {}, 0, {}, {}, Check::Fine});
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        calculation.Take(slots[i], FromUtf8(request.values[i].text), false);
     const RowOutcome outcome = calculation.Run(slots);
     if (outcome.ok && command.resultColumns) {
         // Several columns: the header and the one row, as a table of one row.
         std::vector<std::string> header;
-        for (const Slot& slot : slots) header.push_back(ValueColumn(command, *slot.option, request.units));
+        for (const Slot& slot : slots)
+            header.push_back(ValueColumn(command, *slot.option, request.units));
         const std::vector<std::string> results = ResultColumns(command, slots, request.units);
         header.insert(header.end(), results.begin(), results.end());
         TableWriter writer(out, request.format.value_or(TableFormat::Csv), std::move(header));
@@ -258,7 +286,9 @@ int ReportInputFailure(const Command& command, std::string_view problem, std::os
 int RunTable(const Request& given, std::ostream& out, std::ostream& err)
 {
     const Command& command = *given.command;
-    const auto usage = [&](std::string problem) { return ReportUsage({&command, std::move(problem)}, err); };
+    const auto usage = [&](std::string problem) {
+        return ReportUsage({&command, std::move(problem)}, err);
+    };
 
     // The input file's header may name the units.
     Request request = given;
@@ -289,12 +319,14 @@ int RunTable(const Request& given, std::ostream& out, std::ostream& err)
             slots.push_back({&option, std::move(series), 0, {}, {}, Check::Fine});
         }
         for (const auto& [fileOption, column] : fileColumns)
-            if (fileOption == &option) slots.push_back({&option, std::nullopt, column, {}, {}, Check::Fine});
+            if (fileOption == &option)
+                slots.push_back({&option, std::nullopt, column, {}, {}, Check::Fine});
     }
     if (!Odometer::Rows(counts, MaxTableRows)) return usage(text::TooManyRows(MaxTableRows));
 
     std::vector<std::string> header;
-    for (const Slot& slot : slots) header.push_back(ValueColumn(command, *slot.option, request.units));
+    for (const Slot& slot : slots)
+        header.push_back(ValueColumn(command, *slot.option, request.units));
     std::vector<std::string> resultColumns;
     if (command.resultColumns) {
         resultColumns = ResultColumns(command, slots, request.units);
@@ -309,7 +341,8 @@ int RunTable(const Request& given, std::ostream& out, std::ostream& err)
     bool allSucceeded = true;
     // A series with one value is taken once for the whole run.
     for (std::size_t s : seriesSlots)
-        if (slots[s].series->Count() == 1) calculation.Take(slots[s], slots[s].series->Text(0), slots[s].series->Generated());
+        if (slots[s].series->Count() == 1)
+            calculation.Take(slots[s], slots[s].series->Text(0), slots[s].series->Generated());
 
     const auto runRows = [&]() -> bool {
         Odometer odometer(counts);
@@ -323,7 +356,8 @@ int RunTable(const Request& given, std::ostream& out, std::ostream& err)
                                  slot.series->WholeValue(position[k]));
                 previous[k] = position[k];
             }
-            for (std::size_t i = 0; i < slots.size(); ++i) cells[i] = {slots[i].cell, slots[i].jsonNumber};
+            for (std::size_t i = 0; i < slots.size(); ++i)
+                cells[i] = {slots[i].cell, slots[i].jsonNumber};
             const RowOutcome outcome = calculation.Run(slots);
             if (outcome.ok && command.resultColumns) {
                 writer.Row(cells, ResultCells(resultColumns, outcome.fields));
@@ -346,7 +380,8 @@ int RunTable(const Request& given, std::ostream& out, std::ostream& err)
         while (written && input->records.Next(record)) {
             if (record.size() != input->columns) {
                 writer.Finish();
-                return usage(text::InputCellCount(input->name, input->records.Line(), record.size(), input->columns));
+                return usage(text::InputCellCount(input->name, input->records.Line(), record.size(),
+                                                  input->columns));
             }
             for (Slot& slot : slots)
                 if (!slot.series) calculation.Take(slot, FromUtf8(record[slot.fileColumn]), false);
@@ -367,6 +402,7 @@ int RunCalculation(const Request& request, std::ostream& out, std::ostream& err)
 {
     if (request.command->run) return request.command->run(request, out, err);
     bool table = request.format.has_value() || request.input.has_value();
-    for (const GivenValue& value : request.values) table = table || IsTableText(FromUtf8(value.text));
+    for (const GivenValue& value : request.values)
+        table = table || IsTableText(FromUtf8(value.text));
     return table ? RunTable(request, out, err) : RunSingle(request, out, err);
 }

@@ -27,7 +27,7 @@ int RunCalculation(const Request& request, std::ostream& out, std::ostream& err)
 // How one calculation ended, as the command line reports it.
 struct RowOutcome {
     bool ok;
-    std::string text;          // the result, or the message (UTF-8)
-    std::string_view option;   // the option at fault, where one value is
+    std::string text;                     // the result, or the message (UTF-8)
+    std::string_view option;              // the option at fault, where one value is
     std::vector<NamedField> fields = {};  // a result of several columns
 };

@@ -32,10 +32,17 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     if (const auto* problem = std::get_if<UsageProblem>(&parsed)) return ReportUsage(*problem, err);
     const Request& request = std::get<Request>(parsed);
     switch (request.action) {
-    case Request::Action::ProgramHelp: WriteProgramHelp(out); return ExitSuccess;
-    case Request::Action::CommandHelp: WriteCommandHelp(*request.command, out); return ExitSuccess;
-    case Request::Action::Version: WriteVersion(out); return ExitSuccess;
-    case Request::Action::Calculate: break;
+    case Request::Action::ProgramHelp:
+        WriteProgramHelp(out);
+        return ExitSuccess;
+    case Request::Action::CommandHelp:
+        WriteCommandHelp(*request.command, out);
+        return ExitSuccess;
+    case Request::Action::Version:
+        WriteVersion(out);
+        return ExitSuccess;
+    case Request::Action::Calculate:
+        break;
     }
     return RunWithDesignFiles(request, out, err);
 }
@@ -55,7 +62,8 @@ int RunSpireloCalc(const std::vector<std::string>& arguments, std::ostream& out,
     // reader that went away (| head) needs no word.
     out.flush();
     if (!out) {
-        if (!ReaderWentAway(out)) err << reports::commandline::WriteFailed(WriteFailureReason(out)) << '\n';
+        if (!ReaderWentAway(out))
+            err << reports::commandline::WriteFailed(WriteFailureReason(out)) << '\n';
         return ExitOutputFailed;
     }
     return status;

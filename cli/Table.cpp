@@ -62,7 +62,8 @@ std::optional<ValueSeries> ValueSeries::Read(std::u16string_view text, std::stri
         return std::nullopt;
     }
     if (!parts[2].empty() && parts[2].front() == u'x') return ReadLogarithmic(parts, problem);
-    const auto from = RangeNumber(parts[0]), to = RangeNumber(parts[1]), step = RangeNumber(parts[2]);
+    const auto from = RangeNumber(parts[0]), to = RangeNumber(parts[1]),
+               step = RangeNumber(parts[2]);
     if (!from || !to || !step) {
         problem = text::RangeNumbers;
         return std::nullopt;
@@ -94,12 +95,18 @@ std::optional<ValueSeries> ValueSeries::Read(std::u16string_view text, std::stri
     const long double last = *from + steps * *step;
     const bool whole = std::floor(*from) == *from && std::floor(*step) == *step &&
                        std::fabs(*from) < 1e15L && std::fabs(last) < 1e15L;
-    series.range_ = Range{*from, *step, static_cast<std::size_t>(steps) + 1, std::nullopt, whole,
-                          whole ? static_cast<long long>(*from) : 0, whole ? static_cast<long long>(*step) : 0};
+    series.range_ = Range{*from,
+                          *step,
+                          static_cast<std::size_t>(steps) + 1,
+                          std::nullopt,
+                          whole,
+                          whole ? static_cast<long long>(*from) : 0,
+                          whole ? static_cast<long long>(*step) : 0};
     return series;
 }
 
-std::optional<ValueSeries> ValueSeries::ReadLogarithmic(const std::vector<std::u16string>& parts, std::string& problem)
+std::optional<ValueSeries> ValueSeries::ReadLogarithmic(const std::vector<std::u16string>& parts,
+                                                        std::string& problem)
 {
     const auto from = RangeNumber(parts[0]), to = RangeNumber(parts[1]);
     if (!from || !to) {
@@ -152,7 +159,8 @@ const std::u16string& ValueSeries::Text(std::size_t i)
 {
     if (!range_) return items_[i];
     if (range_->logarithmicTo) {
-        current_ = FloatToStr(LogarithmicValue(range_->from, *range_->logarithmicTo, range_->count, i));
+        current_ =
+            FloatToStr(LogarithmicValue(range_->from, *range_->logarithmicTo, range_->count, i));
         return current_;
     }
     if (const auto whole = WholeValue(i)) {
@@ -167,7 +175,9 @@ const std::u16string& ValueSeries::Text(std::size_t i)
     return current_;
 }
 
-Odometer::Odometer(std::vector<std::size_t> counts) : counts_(std::move(counts)), position_(counts_.size(), 0) {}
+Odometer::Odometer(std::vector<std::size_t> counts)
+    : counts_(std::move(counts)), position_(counts_.size(), 0)
+{}
 
 std::optional<std::size_t> Odometer::Rows(std::span<const std::size_t> counts, std::size_t limit)
 {
@@ -286,7 +296,8 @@ void TableWriter::Row(std::span<const TableCell> inputs, std::span<const TableCe
     out_ << (format_ == TableFormat::Json ? "\"ok\": true}" : "\n");
 }
 
-void TableWriter::FailedRow(std::span<const TableCell> inputs, std::string_view message, std::string_view option)
+void TableWriter::FailedRow(std::span<const TableCell> inputs, std::string_view message,
+                            std::string_view option)
 {
     BeginRow(inputs);
     const std::size_t results = header_.size() - inputs.size();
@@ -304,7 +315,8 @@ void TableWriter::FailedRow(std::span<const TableCell> inputs, std::string_view 
         out_ << '}';
     } else {
         Text(message);
-        for (std::size_t i = 1; i < results; ++i) out_ << (format_ == TableFormat::Csv ? ',' : '\t');
+        for (std::size_t i = 1; i < results; ++i)
+            out_ << (format_ == TableFormat::Csv ? ',' : '\t');
         out_ << '\n';
     }
 }
@@ -342,11 +354,20 @@ void TableWriter::Text(std::string_view unsafe)
         }
         for (char c : text) {
             switch (c) {
-            case '\t': out_ << "\\t"; break;
-            case '\n': out_ << "\\n"; break;
-            case '\r': out_ << "\\r"; break;
-            case '\\': out_ << "\\\\"; break;
-            default: out_ << c;
+            case '\t':
+                out_ << "\\t";
+                break;
+            case '\n':
+                out_ << "\\n";
+                break;
+            case '\r':
+                out_ << "\\r";
+                break;
+            case '\\':
+                out_ << "\\\\";
+                break;
+            default:
+                out_ << c;
             }
         }
         return;

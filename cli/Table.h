@@ -44,7 +44,8 @@ public:
     std::optional<long long> WholeValue(std::size_t i) const;
 
 private:
-    static std::optional<ValueSeries> ReadLogarithmic(const std::vector<std::u16string>& parts, std::string& problem);
+    static std::optional<ValueSeries> ReadLogarithmic(const std::vector<std::u16string>& parts,
+                                                      std::string& problem);
 
     struct Range {
         long double from, step;
@@ -84,8 +85,8 @@ struct TableCell {
 };
 
 // Writes rows under a header. A failed row has its message where the result
-// would be (in the first result column, the others empty or null); in JSON it carries "ok": false, "error" and, where one value was at
-// fault, "option".
+// would be (in the first result column, the others empty or null); in JSON it carries "ok": false,
+// "error" and, where one value was at fault, "option".
 class TableWriter {
 public:
     TableWriter(std::ostream& out, TableFormat format, std::vector<std::string> header);
@@ -93,7 +94,8 @@ public:
     // A result of several columns: each cell's text, and its JSON value as
     // written (TableCell::number here holds any JSON value, null included).
     void Row(std::span<const TableCell> inputs, std::span<const TableCell> results);
-    void FailedRow(std::span<const TableCell> inputs, std::string_view message, std::string_view option);
+    void FailedRow(std::span<const TableCell> inputs, std::string_view message,
+                   std::string_view option);
     void Finish();
 
 private:

@@ -9,14 +9,14 @@ struct UnitName {
 };
 
 constexpr UnitName unitNames[] = {
-    {UnitKind::Inductance, 0, "mH"},   {UnitKind::Inductance, 1, "uH"},
-    {UnitKind::Inductance, 2, "nH"},   {UnitKind::Capacitance, 0, "uF"},
-    {UnitKind::Capacitance, 1, "nF"},  {UnitKind::Capacitance, 2, "pF"},
-    {UnitKind::Frequency, 0, "Hz"},    {UnitKind::Frequency, 1, "kHz"},
-    {UnitKind::Frequency, 2, "MHz"},   {UnitKind::Inductance, 1, "\u03BCH"},
-    {UnitKind::Inductance, 1, "\u00B5H"}, {UnitKind::Capacitance, 0, "\u03BCF"},
+    {UnitKind::Inductance, 0, "mH"},       {UnitKind::Inductance, 1, "uH"},
+    {UnitKind::Inductance, 2, "nH"},       {UnitKind::Capacitance, 0, "uF"},
+    {UnitKind::Capacitance, 1, "nF"},      {UnitKind::Capacitance, 2, "pF"},
+    {UnitKind::Frequency, 0, "Hz"},        {UnitKind::Frequency, 1, "kHz"},
+    {UnitKind::Frequency, 2, "MHz"},       {UnitKind::Inductance, 1, "\u03BCH"},
+    {UnitKind::Inductance, 1, "\u00B5H"},  {UnitKind::Capacitance, 0, "\u03BCF"},
     {UnitKind::Capacitance, 0, "\u00B5F"}, {UnitKind::Frequency, 0, " Hz"},
-    {UnitKind::Length, 0, "mm"},       {UnitKind::Length, 1, "in"},
+    {UnitKind::Length, 0, "mm"},           {UnitKind::Length, 1, "in"},
     {UnitKind::Length, 2, "mil"},
 };
 
@@ -40,10 +40,14 @@ std::string_view UnitSpelling(UnitKind kind, int index)
 std::string_view UnitChoices(UnitKind kind)
 {
     switch (kind) {
-    case UnitKind::Inductance: return "mH|uH|nH";
-    case UnitKind::Capacitance: return "uF|nF|pF";
-    case UnitKind::Frequency: return "Hz|kHz|MHz";
-    case UnitKind::Length: return "mm|in|mil";
+    case UnitKind::Inductance:
+        return "mH|uH|nH";
+    case UnitKind::Capacitance:
+        return "uF|nF|pF";
+    case UnitKind::Frequency:
+        return "Hz|kHz|MHz";
+    case UnitKind::Length:
+        return "mm|in|mil";
     }
     return {};
 }

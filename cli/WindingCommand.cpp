@@ -18,7 +18,9 @@ std::vector<NamedField> Calculate(const Inputs& in)
 // turns_real only when the turns are designed; the lengths named by their unit.
 std::vector<std::string> Columns(const std::vector<std::string_view>& given, const Inputs& units)
 {
-    const auto isGiven = [&](std::string_view name) { return std::find(given.begin(), given.end(), name) != given.end(); };
+    const auto isGiven = [&](std::string_view name) {
+        return std::find(given.begin(), given.end(), name) != given.end();
+    };
     return WindingColumnNames({isGiven("frequency"), isGiven("inductance") && !isGiven("turns")},
                               sheet::windingfields::LengthUnit(units));
 }
@@ -31,38 +33,65 @@ Command WindingCommand()
 {
     Command command{
         .name = "winding",
-        .summary = "winding design of a round coil: turns, pitch or inductance, wire, resistance, Q and self-resonance",
-        .values = {
-            {"former", Reading::Length, "length-unit", false,
-             "diameter of the round former, in the unit of --length-unit"},
-            {"wire", Reading::Text, {}, false,
-             "bare wire diameter in the unit of --length-unit, or a gauge name such as awg24 or swg24"},
-            {"enamel", Reading::Text, {}, true,
-             "enamel by IEC 60317-0-1's maximum overall diameter: none, grade1 (the default), grade2 or "
-             "grade3; not with --wire-outer"},
-            {"wire-outer", Reading::Length, "length-unit", true,
-             "overall wire diameter over the enamel, in the unit of --length-unit; not with --enamel"},
-            {"turns", Reading::RealTurns, {}, true,
-             "number of turns, a real number; with --inductance, the pitch is designed for it"},
-            {"inductance", Reading::WithUnit, "inductance-unit", true,
-             "the inductance wanted, in the unit of --inductance-unit: without --turns the turns are "
-             "designed for it (the real solution and the nearest whole-turn coil are shown); with "
-             "--turns, the pitch"},
-            {"pitch", Reading::Text, "length-unit", true,
-             "winding pitch in the unit of --length-unit; 0 or not given: close-wound (the overall "
-             "wire diameter); not with both --turns and --inductance"},
-            {"frequency", Reading::WithUnit, "frequency-unit", true,
-             "working frequency, in the unit of --frequency-unit, for the skin depth, AC resistance, Q "
-             "and the apparent inductance"},
-            {"temperature", Reading::Text, "C", true,
-             "copper temperature in degrees Celsius, -100 to 200 (default 20)"},
-            {"mounting", Reading::Text, {}, true,
-             "free (both ends to the circuit, the default) or grounded (one end grounded): decides "
-             "which self-resonance self_resonance_MHz gives"},
-            {"former-permittivity", Reading::Text, {}, true,
-             "relative permittivity of the former, a number of at least 1 or air, ptfe, polyethylene, "
-             "polystyrene (default 1, air: a self-supporting coil)"},
-        },
+        .summary =
+            "winding design of a round coil: turns, pitch or inductance, wire, resistance, Q and "
+            "self-resonance",
+        .values =
+            {
+                {"former", Reading::Length, "length-unit", false,
+                 "diameter of the round former, in the unit of --length-unit"},
+                {"wire",
+                 Reading::Text,
+                 {},
+                 false,
+                 "bare wire diameter in the unit of --length-unit, or a gauge name such as awg24 "
+                 "or swg24"},
+                {"enamel",
+                 Reading::Text,
+                 {},
+                 true,
+                 "enamel by IEC 60317-0-1's maximum overall diameter: none, grade1 (the default), "
+                 "grade2 or "
+                 "grade3; not with --wire-outer"},
+                {"wire-outer", Reading::Length, "length-unit", true,
+                 "overall wire diameter over the enamel, in the unit of --length-unit; not with "
+                 "--enamel"},
+                {"turns",
+                 Reading::RealTurns,
+                 {},
+                 true,
+                 "number of turns, a real number; with --inductance, the pitch is designed for it"},
+                {"inductance", Reading::WithUnit, "inductance-unit", true,
+                 "the inductance wanted, in the unit of --inductance-unit: without --turns the "
+                 "turns are "
+                 "designed for it (the real solution and the nearest whole-turn coil are shown); "
+                 "with "
+                 "--turns, the pitch"},
+                {"pitch", Reading::Text, "length-unit", true,
+                 "winding pitch in the unit of --length-unit; 0 or not given: close-wound (the "
+                 "overall "
+                 "wire diameter); not with both --turns and --inductance"},
+                {"frequency", Reading::WithUnit, "frequency-unit", true,
+                 "working frequency, in the unit of --frequency-unit, for the skin depth, AC "
+                 "resistance, Q "
+                 "and the apparent inductance"},
+                {"temperature", Reading::Text, "C", true,
+                 "copper temperature in degrees Celsius, -100 to 200 (default 20)"},
+                {"mounting",
+                 Reading::Text,
+                 {},
+                 true,
+                 "free (both ends to the circuit, the default) or grounded (one end grounded): "
+                 "decides "
+                 "which self-resonance self_resonance_MHz gives"},
+                {"former-permittivity",
+                 Reading::Text,
+                 {},
+                 true,
+                 "relative permittivity of the former, a number of at least 1 or air, ptfe, "
+                 "polyethylene, "
+                 "polystyrene (default 1, air: a self-supporting coil)"},
+            },
         .turnsOrPitch = false,
         .units = {{"inductance-unit", UnitKind::Inductance},
                   {"frequency-unit", UnitKind::Frequency},

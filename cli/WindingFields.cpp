@@ -50,7 +50,8 @@ std::vector<std::string> WindingColumnNames(sheet::WindingColumnSet set, int len
     return columns;
 }
 
-std::vector<NamedField> WindingFields(const sheet::WindingAnswer& answer, sheet::WindingColumnSet set)
+std::vector<NamedField> WindingFields(const sheet::WindingAnswer& answer,
+                                      sheet::WindingColumnSet set)
 {
     std::vector<NamedField> fields;
     for (const sheet::WindingColumn& column : sheet::WindingColumns(answer, set))

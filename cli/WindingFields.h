@@ -16,7 +16,8 @@ std::vector<std::string> WindingColumnNames(sheet::WindingColumnSet set, int len
 // The fields of one answer: numbers as the result fields write them (an empty
 // cell and JSON null where the coil has none), the mounting's name, and the
 // warnings joined with "; " (a list in JSON).
-std::vector<NamedField> WindingFields(const sheet::WindingAnswer& answer, sheet::WindingColumnSet set);
+std::vector<NamedField> WindingFields(const sheet::WindingAnswer& answer,
+                                      sheet::WindingColumnSet set);
 
 // A JSON text: quotes, backslashes and control characters escaped.
 std::string JsonText(std::string_view text);

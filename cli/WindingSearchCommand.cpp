@@ -24,32 +24,37 @@ constexpr sheet::WindingColumnSet kColumns{true, true};
 
 std::string Searched(const winding::SearchOutcome& outcome)
 {
-    return "searched " + std::to_string(outcome.candidates) + " candidates; " + std::to_string(outcome.accepted) +
-           " meet the constraints";
+    return "searched " + std::to_string(outcome.candidates) + " candidates; " +
+           std::to_string(outcome.accepted) + " meet the constraints";
 }
 
 // The failure line of a value at fault, as the other commands write it.
-int Failed(const Request& request, std::string_view option, const std::string& message, std::ostream& err)
+int Failed(const Request& request, std::string_view option, const std::string& message,
+           std::ostream& err)
 {
     err << text::FailurePrefix(request.command->name);
     for (const GivenValue& value : request.values)
-        if (value.option->name == option) err << text::ValuePrefix(option, EscapeForMessage(value.text));
+        if (value.option->name == option)
+            err << text::ValuePrefix(option, EscapeForMessage(value.text));
     err << EscapeControls(message) << '\n';
     return ExitCalculationFailed;
 }
 
 // Runs the search in a thread of its own and, on a terminal, shows how far it
 // has come on standard error, overwriting one line.
-winding::SearchOutcome SearchWithProgress(const winding::SearchConstraints& constraints, std::ostream& err)
+winding::SearchOutcome SearchWithProgress(const winding::SearchConstraints& constraints,
+                                          std::ostream& err)
 {
     winding::SearchProgress progress;
-    auto search = std::async(std::launch::async, [&] { return winding::SearchWindings(constraints, &progress); });
+    auto search = std::async(std::launch::async,
+                             [&] { return winding::SearchWindings(constraints, &progress); });
     const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO);
     if (!terminal) return search.get();
     const std::size_t total = winding::CandidateCount(constraints);
     bool shown = false;
     while (search.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready) {
-        err << "\rsearching: " << progress.done.load() << " of " << total << " candidates" << std::flush;
+        err << "\rsearching: " << progress.done.load() << " of " << total << " candidates"
+            << std::flush;
         shown = true;
     }
     if (shown) err << "\r\033[K" << std::flush;
@@ -58,17 +63,22 @@ winding::SearchOutcome SearchWithProgress(const winding::SearchConstraints& cons
 
 int RunSearch(const Request& request, std::ostream& out, std::ostream& err)
 {
-    if (request.input) return ReportUsage({request.command, "winding-search takes its constraints from its options, not --input"}, err);
+    if (request.input)
+        return ReportUsage(
+            {request.command, "winding-search takes its constraints from its options, not --input"},
+            err);
     Inputs inputs;
     inputs = request.units;
-    for (const GivenValue& value : request.values) inputs.Set(value.option->name, FromUtf8(value.text));
+    for (const GivenValue& value : request.values)
+        inputs.Set(value.option->name, FromUtf8(value.text));
     winding::SearchConstraints constraints;
     winding::SearchOutcome outcome;
     try {
         constraints = sheet::WindingSearch(inputs);
         outcome = SearchWithProgress(constraints, err);
     } catch (...) {
-        const reports::Report report = reports::Of(reports::Catching::Handler, std::current_exception());
+        const reports::Report report =
+            reports::Of(reports::Catching::Handler, std::current_exception());
         return Failed(request, inputs.FailedField(), ToUtf8(report.text), err);
     }
 
@@ -81,7 +91,8 @@ int RunSearch(const Request& request, std::ostream& out, std::ostream& err)
         const std::string rank = std::to_string(i + 1);
         const std::string& wire = constraints.wires[design.wire].name;
         const std::string wireJson = JsonText(wire);
-        const std::vector<NamedField> fields = WindingFields(sheet::AnswerOf(design, constraints), kColumns);
+        const std::vector<NamedField> fields =
+            WindingFields(sheet::AnswerOf(design, constraints), kColumns);
         std::vector<TableCell> cells{{rank, rank}, {wire, wireJson}};
         for (const NamedField& field : fields) cells.push_back({field.text, field.json});
         writer.Row({}, cells);
@@ -89,7 +100,8 @@ int RunSearch(const Request& request, std::ostream& out, std::ostream& err)
     writer.Finish();
     err << Searched(outcome) << '\n';
     if (outcome.best.empty())
-        return Failed(request, sheet::FieldOf(winding::MostRuledOutBy(outcome)), sheet::NothingFound(outcome), err);
+        return Failed(request, sheet::FieldOf(winding::MostRuledOutBy(outcome)),
+                      sheet::NothingFound(outcome), err);
     return ExitSuccess;
 }
 
@@ -101,43 +113,75 @@ Command WindingSearchCommand()
 {
     Command command{
         .name = "winding-search",
-        .summary = "the best round coils for an inductance at a frequency: formers, wires and pitches searched, "
-                   "ranked by Q",
-        .values = {
-            {"inductance", Reading::WithUnit, "inductance-unit", false, {}},
-            {"frequency", Reading::WithUnit, "frequency-unit", false,
-             "the working frequency, in the unit of --frequency-unit"},
-            {"former", Reading::Text, "mm", false,
-             "former diameters in millimetres: a list (20,25,32,40) or FROM:TO:STEP"},
-            {"max-length", Reading::Text, "mm", true, "the longest coil, in millimetres (default: no limit)"},
-            {"max-wire-length", Reading::Text, "m", true, "the longest wire, in metres (default: no limit)"},
-            {"wire", Reading::Text, {}, false,
-             "the wires to try: a list of gauges and bare diameters in millimetres (awg14,awg16,0.8), a gauge "
-             "range (awg14..awg30, swg16..swg30/2 for every second gauge) or a diameter range (0.3..1.5/0.1)"},
-            {"enamel", Reading::Text, {}, true, "none, grade1 (the default), grade2 or grade3"},
-            {"max-pitch-ratio", Reading::Text, {}, true,
-             "the largest pitch as a multiple of the overall wire diameter (default 3); pitches from close-wound "
-             "up to it in steps of 0.05"},
-            {"mounting", Reading::Text, {}, true, "free (the default) or grounded, as for winding"},
-            {"former-permittivity", Reading::Text, {}, true,
-             "the former's relative permittivity or air, ptfe, polyethylene, polystyrene (default 1)"},
-            {"min-srf-ratio", Reading::Text, {}, true,
-             "the least self-resonance as a multiple of the working frequency (default 3)"},
-            {"top", Reading::Text, {}, true, "how many designs to show, 1 to 1000 (default 20)"},
-            {"temperature", Reading::Text, "C", true, "copper temperature in degrees Celsius (default 20)"},
-        },
+        .summary =
+            "the best round coils for an inductance at a frequency: formers, wires and pitches "
+            "searched, "
+            "ranked by Q",
+        .values =
+            {
+                {"inductance", Reading::WithUnit, "inductance-unit", false, {}},
+                {"frequency", Reading::WithUnit, "frequency-unit", false,
+                 "the working frequency, in the unit of --frequency-unit"},
+                {"former", Reading::Text, "mm", false,
+                 "former diameters in millimetres: a list (20,25,32,40) or FROM:TO:STEP"},
+                {"max-length", Reading::Text, "mm", true,
+                 "the longest coil, in millimetres (default: no limit)"},
+                {"max-wire-length", Reading::Text, "m", true,
+                 "the longest wire, in metres (default: no limit)"},
+                {"wire",
+                 Reading::Text,
+                 {},
+                 false,
+                 "the wires to try: a list of gauges and bare diameters in millimetres "
+                 "(awg14,awg16,0.8), a gauge "
+                 "range (awg14..awg30, swg16..swg30/2 for every second gauge) or a diameter range "
+                 "(0.3..1.5/0.1)"},
+                {"enamel", Reading::Text, {}, true, "none, grade1 (the default), grade2 or grade3"},
+                {"max-pitch-ratio",
+                 Reading::Text,
+                 {},
+                 true,
+                 "the largest pitch as a multiple of the overall wire diameter (default 3); "
+                 "pitches from close-wound "
+                 "up to it in steps of 0.05"},
+                {"mounting",
+                 Reading::Text,
+                 {},
+                 true,
+                 "free (the default) or grounded, as for winding"},
+                {"former-permittivity",
+                 Reading::Text,
+                 {},
+                 true,
+                 "the former's relative permittivity or air, ptfe, polyethylene, polystyrene "
+                 "(default 1)"},
+                {"min-srf-ratio",
+                 Reading::Text,
+                 {},
+                 true,
+                 "the least self-resonance as a multiple of the working frequency (default 3)"},
+                {"top",
+                 Reading::Text,
+                 {},
+                 true,
+                 "how many designs to show, 1 to 1000 (default 20)"},
+                {"temperature", Reading::Text, "C", true,
+                 "copper temperature in degrees Celsius (default 20)"},
+            },
         .turnsOrPitch = false,
-        .units = {{"inductance-unit", UnitKind::Inductance}, {"frequency-unit", UnitKind::Frequency}},
+        .units = {{"inductance-unit", UnitKind::Inductance},
+                  {"frequency-unit", UnitKind::Frequency}},
         .result = {"winding", {}, {}},
         .catching = reports::Catching::Handler,
         .exact = false,
         .calculate = Unused,
-        .resultColumns = [](const std::vector<std::string_view>&, const Inputs&) {
-            std::vector<std::string> columns{"rank", "wire"};
-            const std::vector<std::string> winding = WindingColumnNames(kColumns);
-            columns.insert(columns.end(), winding.begin(), winding.end());
-            return columns;
-        },
+        .resultColumns =
+            [](const std::vector<std::string_view>&, const Inputs&) {
+                std::vector<std::string> columns{"rank", "wire"};
+                const std::vector<std::string> winding = WindingColumnNames(kColumns);
+                columns.insert(columns.end(), winding.begin(), winding.end());
+                return columns;
+            },
         .resultNotes =
             "Every former, wire and pitch is tried, with the whole number of turns whose\n"
             "inductance lies nearest the wanted one; the designs that meet --max-length,\n"

@@ -92,7 +92,8 @@ double SkinEffectRatio(double radius, double skinDepth)
     const long double x = static_cast<long double>(radius) / skinDepth;
     if (x == 0) return 1;
     const std::complex<long double> z(x, -x);  // k·r with k = (1 − j)/δ
-    const std::complex<long double> ratio = x < 20 ? BesselRatioBySeries(x) : BesselRatioAsymptotic(z);
+    const std::complex<long double> ratio =
+        x < 20 ? BesselRatioBySeries(x) : BesselRatioAsymptotic(z);
     return static_cast<double>((z / 2.0L * ratio).real());
 }
 

@@ -47,7 +47,10 @@ public:
 protected:
     // The shape's coefficient object for one calculation; a calculator whose
     // coefficient needs something of its own (a cache) makes it with that.
-    virtual typename Shape::Coefficient MakeCoefficient() const { return typename Shape::Coefficient(); }
+    virtual typename Shape::Coefficient MakeCoefficient() const
+    {
+        return typename Shape::Coefficient();
+    }
 
     // The radius or the side, set through the shape's own operation.
     void SetCrossSection(T dimension) { crossSection = dimension; }

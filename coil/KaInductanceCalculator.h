@@ -53,15 +53,22 @@ template <typename T>
 struct SolenoidShape {
     using Coefficient = TKaNagaokaCoefficient<T>;
 
-    static void SetCrossSection(Coefficient& coefficient, T radius) { coefficient.SetRadius(radius); }
+    static void SetCrossSection(Coefficient& coefficient, T radius)
+    {
+        coefficient.SetRadius(radius);
+    }
 
     // π r², with π × r formed first.
-    static T Area(T radius) { return ((Extended(Pi) * Extended(radius)) * Extended(radius)).ToDouble(); }
+    static T Area(T radius)
+    {
+        return ((Extended(Pi) * Extended(radius)) * Extended(radius)).ToDouble();
+    }
 
     // The coefficient leads the product and the area closes it.
     static Extended Product(T nagaoka, T permeability, T turns, T area)
     {
-        return (((Extended(nagaoka) * Extended(permeability)) * Extended(turns)) * Extended(turns)) *
+        return (((Extended(nagaoka) * Extended(permeability)) * Extended(turns)) *
+                Extended(turns)) *
                Extended(area);
     }
 };

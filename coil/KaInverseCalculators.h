@@ -36,15 +36,18 @@ template <typename T, typename Calculator>
 T SolveInverse(Calculator& calculator, T x1, T x2)
 {
     int trial_count = 0;
-    return TKaBisection<T>::bisectionOfTrueEnds(ObjectiveOf<T>(calculator), x1, x2, InverseTrialMaxCount,
-                                                trial_count);
+    return TKaBisection<T>::bisectionOfTrueEnds(ObjectiveOf<T>(calculator), x1, x2,
+                                                InverseTrialMaxCount, trial_count);
 }
 
 // A model whose inverse searches stop on a relative width: it says so with a
 // static member exact = true. The windows' models have no such member and keep
 // the windows' stopping rules.
 template <class Model>
-concept ExactModel = requires { requires Model::exact; };
+concept ExactModel = requires
+{
+    requires Model::exact;
+};
 
 // What every answer of an exact model's search reproduces: the wanted
 // inductance to this relative difference or better.
@@ -112,8 +115,8 @@ enum class LowerEndKind { Zero, Epsilon, ShortestSolenoidLength };
 // SetLengthAndPitch; the search runs from lowerEnd to upperEnd.
 // Fields start at zero, so that a calculation before set-up works on a coil of
 // zero size instead of reading indeterminate values.
-template <typename T, typename Model, auto SetSize, auto SetWinding, SoughtQuantity sought, LowerEndKind lowerEnd,
-          int upperEnd>
+template <typename T, typename Model, auto SetSize, auto SetWinding, SoughtQuantity sought,
+          LowerEndKind lowerEnd, int upperEnd>
 class CoilInverseCalculator {
 public:
     CoilInverseCalculator() = default;
@@ -122,7 +125,8 @@ public:
     {
         Model model;
         (model.*SetSize)(sought == SoughtQuantity::Size ? x : size_);
-        (model.*SetWinding)(sought == SoughtQuantity::Length ? x : length_, sought == SoughtQuantity::Winding ? x : winding_);
+        (model.*SetWinding)(sought == SoughtQuantity::Length ? x : length_,
+                            sought == SoughtQuantity::Winding ? x : winding_);
         return (Extended(model.Calculate()) - Extended(wanted_)).ToDouble();
     }
 
@@ -130,8 +134,10 @@ public:
 
     virtual T Calculate()
     {
-        if constexpr (ExactModel<Model>) return SolveExactInverse<T>(*this, LowerEnd(), T(upperEnd), wanted_);
-        else return SolveInverse<T>(*this, LowerEnd(), T(upperEnd));
+        if constexpr (ExactModel<Model>)
+            return SolveExactInverse<T>(*this, LowerEnd(), T(upperEnd), wanted_);
+        else
+            return SolveInverse<T>(*this, LowerEnd(), T(upperEnd));
     }
 
 protected:
@@ -155,9 +161,12 @@ protected:
 private:
     T LowerEnd() const
     {
-        if constexpr (lowerEnd == LowerEndKind::Zero) return 0.0;
-        else if constexpr (lowerEnd == LowerEndKind::Epsilon) return MachineEpsilon;
-        else return ShortestSolenoidLength(size_);
+        if constexpr (lowerEnd == LowerEndKind::Zero)
+            return 0.0;
+        else if constexpr (lowerEnd == LowerEndKind::Epsilon)
+            return MachineEpsilon;
+        else
+            return ShortestSolenoidLength(size_);
     }
 
     T wanted_{};
@@ -171,14 +180,16 @@ private:
 // Model is the windows' solenoid unless a caller names another solenoid
 // model with the same operations (ExactInductanceCalculator, whose searches
 // then stop on a relative width).
-template <typename T, class Model, auto SetWinding, SoughtQuantity sought, LowerEndKind lowerEnd, int upperEnd>
+template <typename T, class Model, auto SetWinding, SoughtQuantity sought, LowerEndKind lowerEnd,
+          int upperEnd>
 using SolenoidInverseCalculator =
     CoilInverseCalculator<T, Model, &Model::SetRadius, SetWinding, sought, lowerEnd, upperEnd>;
 
 // Turns as a real number, not rounded to whole turns.
 template <typename T, class Model = TKaInductanceCalculator<T>>
-class TKaTurnsCalculator : public SolenoidInverseCalculator<T, Model, &Model::SetLengthAndTurns,
-                                                     SoughtQuantity::Winding, LowerEndKind::Zero, 10000> {
+class TKaTurnsCalculator
+    : public SolenoidInverseCalculator<T, Model, &Model::SetLengthAndTurns, SoughtQuantity::Winding,
+                                       LowerEndKind::Zero, 10000> {
 public:
     virtual void SetInductanceRadiusAndLength(T inductance, T radius, T length)
     {
@@ -187,8 +198,9 @@ public:
 };
 
 template <typename T, class Model = TKaInductanceCalculator<T>>
-class TKaPitchCalculator : public SolenoidInverseCalculator<T, Model, &Model::SetLengthAndPitch,
-                                                     SoughtQuantity::Winding, LowerEndKind::Epsilon, 100> {
+class TKaPitchCalculator
+    : public SolenoidInverseCalculator<T, Model, &Model::SetLengthAndPitch, SoughtQuantity::Winding,
+                                       LowerEndKind::Epsilon, 100> {
 public:
     virtual void SetInductanceRadiusAndLength(T inductance, T radius, T length)
     {
@@ -199,7 +211,7 @@ public:
 template <typename T, class Model = TKaInductanceCalculator<T>>
 class TKaLengthCalculator_Turns
     : public SolenoidInverseCalculator<T, Model, &Model::SetLengthAndTurns, SoughtQuantity::Length,
-                                LowerEndKind::ShortestSolenoidLength, 100> {
+                                       LowerEndKind::ShortestSolenoidLength, 100> {
 public:
     virtual void SetInductanceRadiusAndTurns(T inductance, T radius, T turns)
     {
@@ -210,7 +222,7 @@ public:
 template <typename T, class Model = TKaInductanceCalculator<T>>
 class TKaLengthCalculator_Pitch
     : public SolenoidInverseCalculator<T, Model, &Model::SetLengthAndPitch, SoughtQuantity::Length,
-                                LowerEndKind::ShortestSolenoidLength, 100> {
+                                       LowerEndKind::ShortestSolenoidLength, 100> {
 public:
     virtual void SetInductanceRadiusAndPitch(T inductance, T radius, T pitch)
     {
@@ -220,8 +232,9 @@ public:
 
 // A radius; the window shows it doubled, as a diameter.
 template <typename T, class Model = TKaInductanceCalculator<T>>
-class TKaRadiusCalculator_Turns : public SolenoidInverseCalculator<T, Model, &Model::SetLengthAndTurns,
-                                                            SoughtQuantity::Size, LowerEndKind::Zero, 100> {
+class TKaRadiusCalculator_Turns
+    : public SolenoidInverseCalculator<T, Model, &Model::SetLengthAndTurns, SoughtQuantity::Size,
+                                       LowerEndKind::Zero, 100> {
 public:
     virtual void SetInductanceLengthAndTurns(T inductance, T length, T turns)
     {
@@ -231,8 +244,9 @@ public:
 
 // A radius; the window shows it doubled, as a diameter.
 template <typename T, class Model = TKaInductanceCalculator<T>>
-class TKaRadiusCalculator_Pitch : public SolenoidInverseCalculator<T, Model, &Model::SetLengthAndPitch,
-                                                            SoughtQuantity::Size, LowerEndKind::Zero, 100> {
+class TKaRadiusCalculator_Pitch
+    : public SolenoidInverseCalculator<T, Model, &Model::SetLengthAndPitch, SoughtQuantity::Size,
+                                       LowerEndKind::Zero, 100> {
 public:
     virtual void SetInductanceLengthAndPitch(T inductance, T length, T pitch)
     {

@@ -12,13 +12,16 @@
 // windows' square coil unless a caller names another square model with the
 // same operations (ExactInductanceCalculator_Square, whose searches then
 // stop on a relative width).
-template <typename T, class Model, auto SetWinding, SoughtQuantity sought, LowerEndKind lowerEnd, int upperEnd>
-using SquareInverseCalculator = CoilInverseCalculator<T, Model, &Model::SetSide, SetWinding, sought, lowerEnd, upperEnd>;
+template <typename T, class Model, auto SetWinding, SoughtQuantity sought, LowerEndKind lowerEnd,
+          int upperEnd>
+using SquareInverseCalculator =
+    CoilInverseCalculator<T, Model, &Model::SetSide, SetWinding, sought, lowerEnd, upperEnd>;
 
 // Turns as a real number, not rounded to whole turns.
 template <typename T, class Model = TKaInductanceCalculator_Square<T>>
-class TKaTurnsCalculator_Square : public SquareInverseCalculator<T, Model, &Model::SetLengthAndTurns, SoughtQuantity::Winding,
-                                                          LowerEndKind::Zero, 10000> {
+class TKaTurnsCalculator_Square
+    : public SquareInverseCalculator<T, Model, &Model::SetLengthAndTurns, SoughtQuantity::Winding,
+                                     LowerEndKind::Zero, 10000> {
 public:
     virtual void SetInductanceSideAndLength(T inductance, T side, T length)
     {
@@ -27,8 +30,9 @@ public:
 };
 
 template <typename T, class Model = TKaInductanceCalculator_Square<T>>
-class TKaPitchCalculator_Square : public SquareInverseCalculator<T, Model, &Model::SetLengthAndPitch, SoughtQuantity::Winding,
-                                                          LowerEndKind::Epsilon, 100> {
+class TKaPitchCalculator_Square
+    : public SquareInverseCalculator<T, Model, &Model::SetLengthAndPitch, SoughtQuantity::Winding,
+                                     LowerEndKind::Epsilon, 100> {
 public:
     virtual void SetInductanceSideAndLength(T inductance, T side, T length)
     {
@@ -38,7 +42,8 @@ public:
 
 template <typename T, class Model = TKaInductanceCalculator_Square<T>>
 class TKaLengthCalculator_Pitch_Square
-    : public SquareInverseCalculator<T, Model, &Model::SetLengthAndPitch, SoughtQuantity::Length, LowerEndKind::Epsilon, 100> {
+    : public SquareInverseCalculator<T, Model, &Model::SetLengthAndPitch, SoughtQuantity::Length,
+                                     LowerEndKind::Epsilon, 100> {
 public:
     virtual void SetInductanceSideAndPitch(T inductance, T side, T pitch)
     {
@@ -48,7 +53,8 @@ public:
 
 template <typename T, class Model = TKaInductanceCalculator_Square<T>>
 class TKaSideCalculator_Turns_Square
-    : public SquareInverseCalculator<T, Model, &Model::SetLengthAndTurns, SoughtQuantity::Size, LowerEndKind::Epsilon, 100> {
+    : public SquareInverseCalculator<T, Model, &Model::SetLengthAndTurns, SoughtQuantity::Size,
+                                     LowerEndKind::Epsilon, 100> {
 public:
     virtual void SetInductanceLengthAndTurns(T inductance, T length, T turns)
     {
@@ -58,7 +64,8 @@ public:
 
 template <typename T, class Model = TKaInductanceCalculator_Square<T>>
 class TKaSideCalculator_Pitch_Square
-    : public SquareInverseCalculator<T, Model, &Model::SetLengthAndPitch, SoughtQuantity::Size, LowerEndKind::Epsilon, 100> {
+    : public SquareInverseCalculator<T, Model, &Model::SetLengthAndPitch, SoughtQuantity::Size,
+                                     LowerEndKind::Epsilon, 100> {
 public:
     virtual void SetInductanceLengthAndPitch(T inductance, T length, T pitch)
     {

@@ -12,6 +12,8 @@
 // Negative pitches pass.
 inline double RefuseZeroPitch(double pitch)
 {
-    if (NearlyEqual(pitch, 0.0)) throw std::range_error(std::string(i18n::translate("PitchRule", "ピッチは 0 を指定できません。")));
+    if (NearlyEqual(pitch, 0.0))
+        throw std::range_error(
+            std::string(i18n::translate("PitchRule", "ピッチは 0 を指定できません。")));
     return pitch;
 }

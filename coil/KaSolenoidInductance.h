@@ -65,7 +65,10 @@ struct SolenoidShapeWith : SolenoidShape<T> {
         T length{};
     };
 
-    static void SetCrossSection(Coefficient& coefficient, T radius) { coefficient.SetRadius(radius); }
+    static void SetCrossSection(Coefficient& coefficient, T radius)
+    {
+        coefficient.SetRadius(radius);
+    }
 };
 
 template <typename T, class CoefficientFunction>
@@ -84,7 +87,10 @@ public:
 
 protected:
     using Shape = SolenoidShapeWith<T, CoefficientFunction>;
-    typename Shape::Coefficient MakeCoefficient() const override { return typename Shape::Coefficient(function_); }
+    typename Shape::Coefficient MakeCoefficient() const override
+    {
+        return typename Shape::Coefficient(function_);
+    }
 
 private:
     CoefficientFunction function_;

@@ -69,7 +69,10 @@ inline double ExactSquareCoefficient(double side, double length)
 }
 
 struct ExactSquareCoefficientOf {
-    double operator()(double side, double length) const { return ExactSquareCoefficient(side, length); }
+    double operator()(double side, double length) const
+    {
+        return ExactSquareCoefficient(side, length);
+    }
 };
 
 // The square coil's shape with the coefficient taken from CoefficientFunction,
@@ -112,7 +115,7 @@ using ExactInductanceCalculator_Square = SquareInductance<T, ExactSquareCoeffici
 // the value. The inductance, unchanged, otherwise; std::range_error with
 // reports::SquareFormulaCancels().
 inline double RefuseCancelledSquareInductance(double inductance, double side, double length,
-                                                double turnsOrPitch)
+                                              double turnsOrPitch)
 {
     if (side > 0 && length > 0 && turnsOrPitch > 0 && !(inductance > 0))
         throw std::range_error(std::string(reports::SquareFormulaCancels()));

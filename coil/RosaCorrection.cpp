@@ -22,7 +22,8 @@ long double BarnesTail(long double z)
 {
     const long double w = 1 / (z * z);
     return w * (-1.0L / 240 +
-                w * (1.0L / 1008 + w * (-1.0L / 1440 + w * (1.0L / 1056 + w * (-691.0L / 327600 + w / 144)))));
+                w * (1.0L / 1008 +
+                     w * (-1.0L / 1440 + w * (1.0L / 1056 + w * (-691.0L / 327600 + w / 144)))));
 }
 
 // Where the asymptotic series of ln G is used directly.
@@ -32,8 +33,8 @@ constexpr long double kBarnesSeriesFrom = 20;
 long double LogBarnesGAsymptotic(long double z)
 {
     const long double lnz = std::log(z);
-    return z * z / 2 * lnz - 0.75L * z * z + z / 2 * std::log(2 * kPiL) - lnz / 12 + kZetaPrimeMinusOne +
-           BarnesTail(z);
+    return z * z / 2 * lnz - 0.75L * z * z + z / 2 * std::log(2 * kPiL) - lnz / 12 +
+           kZetaPrimeMinusOne + BarnesTail(z);
 }
 
 // ln Γ(x) as std::lgamma gives it, without its store of the sign in the
@@ -73,7 +74,8 @@ double RosaA(double pitch, double bareDiameter)
 
 double RosaB(double turns)
 {
-    if (!(turns >= 1)) Refuse(i18n::translate("Winding", "巻数は 1 以上にしてください。"), WindingQuantity::Turns);
+    if (!(turns >= 1))
+        Refuse(i18n::translate("Winding", "巻数は 1 以上にしてください。"), WindingQuantity::Turns);
     // Every design asks first at one turn, which takes the longest shift
     // (nineteen ln Γ); the closed form gives it the same double every time.
     if (turns == 1) {

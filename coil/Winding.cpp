@@ -32,11 +32,12 @@ struct MedhurstPoint {
     double h;
 };
 constexpr MedhurstPoint kMedhurst[] = {
-    {0.10, 0.96}, {0.15, 0.79}, {0.20, 0.70}, {0.25, 0.64}, {0.30, 0.60}, {0.35, 0.57}, {0.40, 0.54},
-    {0.45, 0.52}, {0.50, 0.50}, {0.60, 0.48}, {0.70, 0.47}, {0.80, 0.46}, {0.90, 0.46}, {1.0, 0.46},
-    {1.5, 0.47},  {2.0, 0.50},  {2.5, 0.56},  {3.0, 0.61},  {3.5, 0.67},  {4.0, 0.72},  {4.5, 0.77},
-    {5.0, 0.81},  {6.0, 0.92},  {7.0, 1.01},  {8.0, 1.12},  {9.0, 1.22},  {10, 1.32},   {15, 1.86},
-    {20, 2.36},   {25, 2.9},    {30, 3.4},    {40, 4.6},    {50, 5.8},
+    {0.10, 0.96}, {0.15, 0.79}, {0.20, 0.70}, {0.25, 0.64}, {0.30, 0.60}, {0.35, 0.57},
+    {0.40, 0.54}, {0.45, 0.52}, {0.50, 0.50}, {0.60, 0.48}, {0.70, 0.47}, {0.80, 0.46},
+    {0.90, 0.46}, {1.0, 0.46},  {1.5, 0.47},  {2.0, 0.50},  {2.5, 0.56},  {3.0, 0.61},
+    {3.5, 0.67},  {4.0, 0.72},  {4.5, 0.77},  {5.0, 0.81},  {6.0, 0.92},  {7.0, 1.01},
+    {8.0, 1.12},  {9.0, 1.22},  {10, 1.32},   {15, 1.86},   {20, 2.36},   {25, 2.9},
+    {30, 3.4},    {40, 4.6},    {50, 5.8},
 };
 
 }  // namespace
@@ -46,8 +47,9 @@ std::optional<double> MedhurstH(double lengthToDiameter)
     const double x = lengthToDiameter;
     if (!(x >= kMedhurst[0].lengthToDiameter) || x > std::end(kMedhurst)[-1].lengthToDiameter)
         return std::nullopt;
-    const auto upper = std::lower_bound(std::begin(kMedhurst), std::end(kMedhurst), x,
-                                        [](const MedhurstPoint& p, double v) { return p.lengthToDiameter < v; });
+    const auto upper =
+        std::lower_bound(std::begin(kMedhurst), std::end(kMedhurst), x,
+                         [](const MedhurstPoint& p, double v) { return p.lengthToDiameter < v; });
     if (upper->lengthToDiameter == x) return upper->h;
     const MedhurstPoint& lower = upper[-1];
     return lower.h + (upper->h - lower.h) * (x - lower.lengthToDiameter) /
@@ -60,23 +62,42 @@ std::string_view WarningText(WindingWarning warning)
 {
     switch (warning) {
     case WindingWarning::FewTurns:
-        return i18n::translate("Winding", "巻数が 3 未満です。Rosa の丸線補正は多数巻きのコイル向けで、1〜2 回巻きでは目安にとどまります。");
+        return i18n::translate("Winding",
+                               "巻数が 3 未満です。Rosa の丸線補正は多数巻きのコイル向けで、1〜2 "
+                               "回巻きでは目安にとどまります。");
     case WindingWarning::WidePitch:
-        return i18n::translate("Winding", "ピッチがコイル径の半分に近いか、それ以上です。Rosa の丸線補正の前提（ピッチがコイル径より十分小さい）から外れます。");
+        return i18n::translate("Winding",
+                               "ピッチがコイル径の半分に近いか、それ以上です。Rosa "
+                               "の丸線補正の前提（ピッチがコイル径より十分小さい）から外れます。");
     case WindingWarning::CapacitanceOutOfTable:
-        return i18n::translate("Winding", "長さ/直径が Medhurst の表の範囲 (0.1〜50) の外にあるため、Medhurst の自己容量と一端接地のときの自己共振周波数は求めません。");
+        return i18n::translate("Winding",
+                               "長さ/直径が Medhurst の表の範囲 (0.1〜50) の外にあるため、Medhurst "
+                               "の自己容量と一端接地のときの自己共振周波数は求めません。");
     case WindingWarning::NearSelfResonance:
-        return i18n::translate("Winding", "使用周波数が自己共振周波数の 3 分の 1 を超えています。見かけのインダクタンスは L/(1 − (f/f₀)²) に増え、Q は計算値より下がります。");
+        return i18n::translate(
+            "Winding",
+            "使用周波数が自己共振周波数の 3 分の 1 を超えています。見かけのインダクタンスは L/(1 − "
+            "(f/f₀)²) に増え、Q は計算値より下がります。");
     case WindingWarning::AboveSelfResonance:
-        return i18n::translate("Winding", "使用周波数が見積もった自己共振周波数以上です。この周波数ではコイルはインダクタとして働きません。");
+        return i18n::translate("Winding",
+                               "使用周波数が見積もった自己共振周波数以上です。この周波数ではコイル"
+                               "はインダクタとして働きません。");
     case WindingWarning::ProximityBelowTable:
-        return i18n::translate("Winding", "線が表皮深さに比べて細く、Arnold の近接効果の表の範囲 (z ≥ 0.5) の外です。近接効果はごく小さいものとして扱います。");
+        return i18n::translate("Winding",
+                               "線が表皮深さに比べて細く、Arnold の近接効果の表の範囲 (z ≥ 0.5) "
+                               "の外です。近接効果はごく小さいものとして扱います。");
     case WindingWarning::MedhurstResistanceThinWire:
-        return i18n::translate("Winding", "線の太さが表皮深さの 10 倍未満のため、Medhurst の抵抗係数（太い線の測定）による Q の検算は示しません。");
+        return i18n::translate("Winding",
+                               "線の太さが表皮深さの 10 倍未満のため、Medhurst "
+                               "の抵抗係数（太い線の測定）による Q の検算は示しません。");
     case WindingWarning::OverallDiameterInterpolated:
-        return i18n::translate("Winding", "線の仕上がり外径は、IEC 60317-0-1 の表の隣り合う行の間を補間した値です。");
+        return i18n::translate(
+            "Winding", "線の仕上がり外径は、IEC 60317-0-1 の表の隣り合う行の間を補間した値です。");
     case WindingWarning::OverallDiameterExtrapolated:
-        return i18n::translate("Winding", "線の仕上がり外径は、IEC 60317-0-1 の表の範囲の外へ外挿した値です。実際の線の外径を入力することをおすすめします。");
+        return i18n::translate(
+            "Winding",
+            "線の仕上がり外径は、IEC 60317-0-1 "
+            "の表の範囲の外へ外挿した値です。実際の線の外径を入力することをおすすめします。");
     }
     return "";
 }
@@ -85,20 +106,37 @@ namespace detail {
 
 void CheckCoil(const WindingInput& input, double pitch)
 {
-    for (const double value : {input.formerDiameter, input.wire.bareDiameter, input.wire.overallDiameter, pitch,
-                               input.temperature, input.frequency, input.formerPermittivity})
-        if (!std::isfinite(value)) Refuse(i18n::translate("Winding", "入力値が有限の数ではありません。"));
-    if (!(input.formerDiameter > 0)) Refuse(i18n::translate("Winding", "ボビンの直径は 0 より大きくしてください。"), WindingQuantity::Former);
-    if (!(input.wire.bareDiameter > 0)) Refuse(i18n::translate("Winding", "線の導体径は 0 より大きくしてください。"), WindingQuantity::Wire);
+    for (const double value :
+         {input.formerDiameter, input.wire.bareDiameter, input.wire.overallDiameter, pitch,
+          input.temperature, input.frequency, input.formerPermittivity})
+        if (!std::isfinite(value))
+            Refuse(i18n::translate("Winding", "入力値が有限の数ではありません。"));
+    if (!(input.formerDiameter > 0))
+        Refuse(i18n::translate("Winding", "ボビンの直径は 0 より大きくしてください。"),
+               WindingQuantity::Former);
+    if (!(input.wire.bareDiameter > 0))
+        Refuse(i18n::translate("Winding", "線の導体径は 0 より大きくしてください。"),
+               WindingQuantity::Wire);
     if (!(input.wire.overallDiameter >= input.wire.bareDiameter))
-        Refuse(i18n::translate("Winding", "線の仕上がり外径は導体径以上にしてください。"), WindingQuantity::OverallDiameter);
+        Refuse(i18n::translate("Winding", "線の仕上がり外径は導体径以上にしてください。"),
+               WindingQuantity::OverallDiameter);
     if (!(pitch >= input.wire.overallDiameter))
-        Refuse(i18n::translate("Winding", "ピッチが線の仕上がり外径より小さいと、隣り合う巻線が重なります。ピッチは仕上がり外径以上にしてください。"), WindingQuantity::Pitch);
-    if (!(input.frequency >= 0)) Refuse(i18n::translate("Winding", "周波数は 0 以上にしてください。"), WindingQuantity::Frequency);
-    if (!(input.temperature >= kCopperLowestTemperature && input.temperature <= kCopperHighestTemperature))
-        Refuse(i18n::translate("Winding", "銅の抵抗率を温度の一次式で求められるのは −100 °C から 200 °C までです。"), WindingQuantity::Temperature);
+        Refuse(i18n::translate("Winding",
+                               "ピッチが線の仕上がり外径より小さいと、隣り合う巻線が重なります。ピ"
+                               "ッチは仕上がり外径以上にしてください。"),
+               WindingQuantity::Pitch);
+    if (!(input.frequency >= 0))
+        Refuse(i18n::translate("Winding", "周波数は 0 以上にしてください。"),
+               WindingQuantity::Frequency);
+    if (!(input.temperature >= kCopperLowestTemperature &&
+          input.temperature <= kCopperHighestTemperature))
+        Refuse(i18n::translate(
+                   "Winding",
+                   "銅の抵抗率を温度の一次式で求められるのは −100 °C から 200 °C までです。"),
+               WindingQuantity::Temperature);
     if (!(input.formerPermittivity >= 1))
-        Refuse(i18n::translate("Winding", "ボビンの比誘電率は 1 以上にしてください。"), WindingQuantity::Permittivity);
+        Refuse(i18n::translate("Winding", "ボビンの比誘電率は 1 以上にしてください。"),
+               WindingQuantity::Permittivity);
 }
 
 double PitchOf(const WindingInput& input)
@@ -149,8 +187,9 @@ void AtFrequency(const WindingInput& input, const detail::WireFigures& wire, Win
 {
     r.skinDepth = wire.skinDepth;
     r.skinEffectRatio = wire.skinEffectRatio;
-    const ArnoldResistance arnold = ArnoldResistanceRatio(r.turns, input.wire.bareDiameter, r.pitch,
-                                                          r.currentSheetDiameter, r.skinDepth, r.skinEffectRatio);
+    const ArnoldResistance arnold =
+        ArnoldResistanceRatio(r.turns, input.wire.bareDiameter, r.pitch, r.currentSheetDiameter,
+                              r.skinDepth, r.skinEffectRatio);
     r.proximityPsi = arnold.psi;
     r.acResistance = r.dcResistance * arnold.ratio;
     const long double reactance = 2 * kPiL * input.frequency * r.inductance;
@@ -167,19 +206,21 @@ void AtFrequency(const WindingInput& input, const detail::WireFigures& wire, Win
         r.qualityFactorMedhurst =
             static_cast<double>(reactance / (r.dcResistance * r.skinEffectRatio * medhurst.factor));
     }
-    RequireFinite({r.skinDepth, r.skinEffectRatio, r.acResistance, r.qualityFactor, r.qualityFactorSkinOnly});
+    RequireFinite(
+        {r.skinDepth, r.skinEffectRatio, r.acResistance, r.qualityFactor, r.qualityFactorSkinOnly});
 }
 
 // Self-capacitance and self-resonance, for both mountings, and what the
 // working frequency makes of them.
 void SelfResonanceOf(const WindingInput& input, WindingResult& r)
 {
-    r.selfCapacitance = KnightSelfCapacitance(r.length, r.currentSheetDiameter, r.pitch, input.formerPermittivity);
+    r.selfCapacitance =
+        KnightSelfCapacitance(r.length, r.currentSheetDiameter, r.pitch, input.formerPermittivity);
     const long double radius = r.currentSheetDiameter / 2.0L;
-    const double nagaoka = static_cast<double>(r.currentSheetInductance * r.length /
-                                               (kMu0L * kPiL * radius * radius * r.turns * r.turns));
-    const FreeCoilResonance free = KnightFreeCoilResonance(r.length, r.currentSheetDiameter, r.wireLength, nagaoka,
-                                                           input.formerPermittivity);
+    const double nagaoka = static_cast<double>(
+        r.currentSheetInductance * r.length / (kMu0L * kPiL * radius * radius * r.turns * r.turns));
+    const FreeCoilResonance free = KnightFreeCoilResonance(
+        r.length, r.currentSheetDiameter, r.wireLength, nagaoka, input.formerPermittivity);
     r.velocityFactor = free.velocityFactor;
     r.selfResonanceFree = free.frequency;
     RequireFinite({r.selfCapacitance, r.velocityFactor, r.selfResonanceFree});
@@ -188,12 +229,14 @@ void SelfResonanceOf(const WindingInput& input, WindingResult& r)
     if (const std::optional<double> h = MedhurstH(r.lengthToDiameter)) {
         r.selfCapacitanceMedhurst = *h * r.currentSheetDiameter * 1e-10;  // H pF per cm of D
         r.selfResonanceGrounded = static_cast<double>(
-            1 / (2 * kPiL * std::sqrt(static_cast<long double>(r.inductance) * r.selfCapacitanceMedhurst)));
+            1 / (2 * kPiL *
+                 std::sqrt(static_cast<long double>(r.inductance) * r.selfCapacitanceMedhurst)));
         RequireFinite({r.selfCapacitanceMedhurst, r.selfResonanceGrounded});
     } else {
         r.warnings.push_back(WindingWarning::CapacitanceOutOfTable);
     }
-    r.selfResonance = input.mounting == Mounting::Free ? r.selfResonanceFree : r.selfResonanceGrounded;
+    r.selfResonance =
+        input.mounting == Mounting::Free ? r.selfResonanceFree : r.selfResonanceGrounded;
 
     r.apparentInductance = kNaN;
     if (!(input.frequency > 0) || std::isnan(r.selfResonance)) return;
@@ -203,7 +246,8 @@ void SelfResonanceOf(const WindingInput& input, WindingResult& r)
     }
     const long double ratio = input.frequency / static_cast<long double>(r.selfResonance);
     r.apparentInductance = static_cast<double>(r.inductance / (1 - ratio * ratio));
-    if (3 * input.frequency >= r.selfResonance) r.warnings.push_back(WindingWarning::NearSelfResonance);
+    if (3 * input.frequency >= r.selfResonance)
+        r.warnings.push_back(WindingWarning::NearSelfResonance);
 }
 
 }  // namespace
@@ -217,8 +261,10 @@ WindingResult detail::AnalyseWinding(const WindingInput& input, const WireFigure
 {
     const double pitch = detail::PitchOf(input);
     detail::CheckCoil(input, pitch);
-    if (!(input.turns >= 1)) Refuse(i18n::translate("Winding", "巻数は 1 以上にしてください。"), WindingQuantity::Turns);
-    if (!std::isfinite(input.turns)) Refuse(i18n::translate("Winding", "入力値が有限の数ではありません。"));
+    if (!(input.turns >= 1))
+        Refuse(i18n::translate("Winding", "巻数は 1 以上にしてください。"), WindingQuantity::Turns);
+    if (!std::isfinite(input.turns))
+        Refuse(i18n::translate("Winding", "入力値が有限の数ではありません。"));
 
     WindingResult r{};
     r.turns = input.turns;
@@ -239,16 +285,19 @@ WindingResult detail::AnalyseWinding(const WindingInput& input, const WireFigure
     r.rosaB = l.b;
     r.inductance = l.roundWire;
     r.correctionPercent = (l.roundWire - l.currentSheet) / l.currentSheet * 100;
-    RequireFinite({r.currentSheetDiameter, r.length, r.lengthToDiameter, r.currentSheetInductance, r.rosaA,
-                   r.rosaB, r.inductance, r.correctionPercent});
+    RequireFinite({r.currentSheetDiameter, r.length, r.lengthToDiameter, r.currentSheetInductance,
+                   r.rosaA, r.rosaB, r.inductance, r.correctionPercent});
     if (!(r.inductance > 0))
-        Refuse(i18n::translate("Winding", "丸線補正が電流シートのインダクタンスを上回ります。線の太さに対してコイルの径が小さすぎます。"));
+        Refuse(i18n::translate("Winding",
+                               "丸線補正が電流シートのインダクタンスを上回ります。線の太さに対して"
+                               "コイルの径が小さすぎます。"));
     if (r.turns < 3) r.warnings.push_back(WindingWarning::FewTurns);
     if (pitch >= 0.4 * r.currentSheetDiameter) r.warnings.push_back(WindingWarning::WidePitch);
 
     const long double circumference = kPiL * r.currentSheetDiameter;
-    r.wireLength = static_cast<double>(r.turns * std::sqrt(circumference * circumference +
-                                                           static_cast<long double>(pitch) * pitch));
+    r.wireLength =
+        static_cast<double>(r.turns * std::sqrt(circumference * circumference +
+                                                static_cast<long double>(pitch) * pitch));
     r.resistivity = wire.resistivity;
     const long double area = kPiL * input.wire.bareDiameter * input.wire.bareDiameter / 4;
     r.dcResistance = static_cast<double>(r.resistivity * r.wireLength / area);
@@ -260,7 +309,8 @@ WindingResult detail::AnalyseWinding(const WindingInput& input, const WireFigure
     SelfResonanceOf(input, r);
     r.impedance = r.impedancePhase = r.effectiveQualityFactor = kNaN;
     if (input.frequency > 0) {
-        const LumpedImpedance z = CoilImpedance(input.frequency, r.inductance, r.acResistance, r.selfResonance);
+        const LumpedImpedance z =
+            CoilImpedance(input.frequency, r.inductance, r.acResistance, r.selfResonance);
         r.impedance = z.magnitude;
         r.impedancePhase = z.phase;
         r.effectiveQualityFactor = z.qualityFactor;

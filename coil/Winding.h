@@ -26,24 +26,26 @@ enum class Mounting {
 };
 
 struct WindingInput {
-    double formerDiameter = 0;        // m
+    double formerDiameter = 0;  // m
     Wire wire{};
-    double pitch = 0;                 // m; 0 means close-wound (the overall diameter)
-    double turns = 0;                 // may be fractional; at least 1
-    double temperature = 20;          // °C
-    double frequency = 0;             // Hz; 0 means no working frequency
+    double pitch = 0;         // m; 0 means close-wound (the overall diameter)
+    double turns = 0;         // may be fractional; at least 1
+    double temperature = 20;  // °C
+    double frequency = 0;     // Hz; 0 means no working frequency
     Mounting mounting = Mounting::Free;
-    double formerPermittivity = 1;    // relative; 1 for a self-supporting coil
+    double formerPermittivity = 1;  // relative; 1 for a self-supporting coil
 };
 
 enum class WindingWarning {
-    FewTurns,                  // Rosa's corrections are meant for more than two turns
-    WidePitch,                 // pitch near or beyond D/2: the correction is outside its intent
-    CapacitanceOutOfTable,     // l/D outside Medhurst's table: no Medhurst capacitance, no grounded resonance
-    NearSelfResonance,         // working frequency above a third of the self-resonance
-    AboveSelfResonance,        // at or above it: the coil is no inductor there
-    ProximityBelowTable,       // the wire is thin for its skin depth: Arnold's table starts above it
-    MedhurstResistanceThinWire,  // Medhurst's factor is for wire many skin depths thick: no cross-check
+    FewTurns,               // Rosa's corrections are meant for more than two turns
+    WidePitch,              // pitch near or beyond D/2: the correction is outside its intent
+    CapacitanceOutOfTable,  // l/D outside Medhurst's table: no Medhurst capacitance, no grounded
+                            // resonance
+    NearSelfResonance,      // working frequency above a third of the self-resonance
+    AboveSelfResonance,     // at or above it: the coil is no inductor there
+    ProximityBelowTable,    // the wire is thin for its skin depth: Arnold's table starts above it
+    MedhurstResistanceThinWire,   // Medhurst's factor is for wire many skin depths thick: no
+                                  // cross-check
     OverallDiameterInterpolated,  // the grade's overall diameter lies between rows of its table
     OverallDiameterExtrapolated,  // ... beyond the rows of its table
 };
@@ -52,22 +54,22 @@ enum class WindingWarning {
 std::string_view WarningText(WindingWarning warning);
 
 struct WindingResult {
-    double turns;                    // as used
-    double formerDiameter;           // m
-    double pitch;                    // m
-    double currentSheetDiameter;     // m, former + overall wire diameter
-    double length;                   // m, N·p
-    double lengthToDiameter;         // l / D
+    double turns;                 // as used
+    double formerDiameter;        // m
+    double pitch;                 // m
+    double currentSheetDiameter;  // m, former + overall wire diameter
+    double length;                // m, N·p
+    double lengthToDiameter;      // l / D
 
-    double currentSheetInductance;   // H, exact Nagaoka coefficient
-    double rosaA;                    // per turn
+    double currentSheetInductance;  // H, exact Nagaoka coefficient
+    double rosaA;                   // per turn
     double rosaB;
-    double inductance;               // H, round wire: L_s − μ0·a·N·(A + B)
-    double correctionPercent;        // (L − L_s) / L_s · 100
+    double inductance;         // H, round wire: L_s − μ0·a·N·(A + B)
+    double correctionPercent;  // (L − L_s) / L_s · 100
 
-    double wireLength;               // m, N·√((πD)² + p²), leads excluded
-    double resistivity;              // Ω·m at the temperature
-    double dcResistance;             // Ω
+    double wireLength;    // m, N·√((πD)² + p²), leads excluded
+    double resistivity;   // Ω·m at the temperature
+    double dcResistance;  // Ω
 
     // At the working frequency; NaN when there is none.
     double skinDepth;                // m
@@ -78,19 +80,20 @@ struct WindingResult {
     double qualityFactorSkinOnly;    // 2πfL / (R_dc · skin-effect ratio): a bound no coil reaches
     double medhurstProximityFactor;  // Medhurst's R(coil) / R(wire straight); NaN for thin wire
     double qualityFactorMedhurst;    // 2πfL with Medhurst's resistance, a cross-check
-    double apparentInductance;       // H, L / (1 − (f/f_SRF)²); NaN at or above the self-resonance
+    double apparentInductance;  // H, L / (1 − (f/f_SRF)²); NaN at or above the self-resonance
     // The lumped model at the working frequency (LumpedModel.h): NaN as well
     // where the mounting has no self-resonance.
-    double impedance;                // Ω, |Z|
-    double impedancePhase;           // rad
-    double effectiveQualityFactor;   // Im Z / Re Z
+    double impedance;               // Ω, |Z|
+    double impedancePhase;          // rad
+    double effectiveQualityFactor;  // Im Z / Re Z
 
     double selfCapacitance;          // F, Knight, with the former's permittivity
     double selfCapacitanceMedhurst;  // F, Medhurst's H·D; NaN outside his table
     double velocityFactor;           // Knight's helical velocity factor of the free coil
     double selfResonanceFree;        // Hz, free coil (Knight)
-    double selfResonanceGrounded;    // Hz, grounded coil: 1/(2π√(L·C_Medhurst)); NaN outside the table
-    double selfResonance;            // Hz, the one of the input's mounting
+    double
+        selfResonanceGrounded;  // Hz, grounded coil: 1/(2π√(L·C_Medhurst)); NaN outside the table
+    double selfResonance;       // Hz, the one of the input's mounting
 
     std::vector<WindingWarning> warnings;
 };
@@ -103,8 +106,8 @@ struct WindingResult {
 WindingResult AnalyseWinding(const WindingInput& input);
 
 struct WindingDesign {
-    double exactTurns;       // the real N whose round-wire inductance is the target
-    WindingResult nearest;   // the whole-turn coil nearest the target inductance
+    double exactTurns;      // the real N whose round-wire inductance is the target
+    WindingResult nearest;  // the whole-turn coil nearest the target inductance
 };
 
 // The turns for a wanted inductance with the input's former, wire, pitch,

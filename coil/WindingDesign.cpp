@@ -24,11 +24,14 @@ WindingDesign DesignWinding(double inductance, const WindingInput& input)
     return detail::DesignWinding(inductance, input, detail::WireFiguresOf(input));
 }
 
-WindingDesign detail::DesignWinding(double inductance, const WindingInput& input, const WireFigures& wire)
+WindingDesign detail::DesignWinding(double inductance, const WindingInput& input,
+                                    const WireFigures& wire)
 {
     const double pitch = detail::PitchOf(input);
     detail::CheckCoil(input, pitch);
-    if (!(inductance > 0)) Refuse(i18n::translate("Winding", "目標のインダクタンスは 0 より大きくしてください。"), WindingQuantity::Inductance);
+    if (!(inductance > 0))
+        Refuse(i18n::translate("Winding", "目標のインダクタンスは 0 より大きくしてください。"),
+               WindingQuantity::Inductance);
 
     const double sheetDiameter = input.formerDiameter + input.wire.overallDiameter;
     const double rosaA = RosaA(pitch, input.wire.bareDiameter);  // the same at every trial
@@ -49,13 +52,16 @@ WindingDesign detail::DesignWinding(double inductance, const WindingInput& input
     // bisects the bracket when a step would leave it. The start decides only
     // how fast the solution comes, not where.
     const long double atOneTurn = logInductance(1) - target;
-    if (atOneTurn > 0) Refuse(i18n::translate("Winding", "1 回巻きでも目標のインダクタンスを超えます。"), WindingQuantity::Inductance);
+    if (atOneTurn > 0)
+        Refuse(i18n::translate("Winding", "1 回巻きでも目標のインダクタンスを超えます。"),
+               WindingQuantity::Inductance);
     long double exact = 1;
     if (atOneTurn < 0) {
         const long double radius = sheetDiameter / 2.0L;
         const long double area = kMu0L * kPiL * radius * radius;
         const long double wheeler =
-            (inductance * pitch + std::sqrt(std::pow(inductance * pitch, 2.0L) + 3.6L * area * radius * inductance)) /
+            (inductance * pitch +
+             std::sqrt(std::pow(inductance * pitch, 2.0L) + 3.6L * area * radius * inductance)) /
             (2 * area);
         const long double wheelerSlope = 2 - wheeler * pitch / (wheeler * pitch + 0.9L * radius);
         long double lower = 0, upper = std::numeric_limits<long double>::infinity();
@@ -67,9 +73,11 @@ WindingDesign detail::DesignWinding(double inductance, const WindingInput& input
             if (std::abs(f) < 1e-14L) break;
             (f < 0 ? lower : upper) = x;
             if (upper - lower < 1e-15L * std::max(1.0L, x)) break;
-            long double next = step == 0 ? x - f / wheelerSlope : x - f * (x - previous) / (f - atPrevious);
+            long double next =
+                step == 0 ? x - f / wheelerSlope : x - f * (x - previous) / (f - atPrevious);
             if (!(next > lower && next < upper))
-                next = std::isinf(upper) ? std::max(x, lower) + std::log(2.0L) : (lower + upper) / 2;
+                next =
+                    std::isinf(upper) ? std::max(x, lower) + std::log(2.0L) : (lower + upper) / 2;
             previous = x;
             atPrevious = f;
             x = next;
@@ -86,31 +94,42 @@ WindingDesign detail::DesignWinding(double inductance, const WindingInput& input
     return {static_cast<double>(exact), belowIsNearer ? below : above};
 }
 
-
 WindingResult DesignPitch(double inductance, const WindingInput& input)
 {
     WindingInput coil = input;
     coil.pitch = 0;
     const double closeWound = detail::PitchOf(coil);
     detail::CheckCoil(coil, closeWound);
-    if (!(inductance > 0)) Refuse(i18n::translate("Winding", "目標のインダクタンスは 0 より大きくしてください。"), WindingQuantity::Inductance);
-    if (!(input.turns >= 1)) Refuse(i18n::translate("Winding", "巻数は 1 以上にしてください。"), WindingQuantity::Turns);
-    if (!std::isfinite(input.turns)) Refuse(i18n::translate("Winding", "入力値が有限の数ではありません。"));
+    if (!(inductance > 0))
+        Refuse(i18n::translate("Winding", "目標のインダクタンスは 0 より大きくしてください。"),
+               WindingQuantity::Inductance);
+    if (!(input.turns >= 1))
+        Refuse(i18n::translate("Winding", "巻数は 1 以上にしてください。"), WindingQuantity::Turns);
+    if (!std::isfinite(input.turns))
+        Refuse(i18n::translate("Winding", "入力値が有限の数ではありません。"));
 
     // The round-wire inductance falls as the pitch grows, for pitches up to
     // about πD/2; the search keeps to the pitch of the coil's own diameter.
     const double sheetDiameter = input.formerDiameter + input.wire.overallDiameter;
     const auto logInductanceAt = [&](long double logPitch) {
-        const detail::Inductances l = detail::InductancesOf(input.turns, static_cast<double>(std::exp(logPitch)),
-                                                            sheetDiameter, input.wire.bareDiameter);
-        return std::log(static_cast<long double>(l.roundWire)) - std::log(static_cast<long double>(inductance));
+        const detail::Inductances l =
+            detail::InductancesOf(input.turns, static_cast<double>(std::exp(logPitch)),
+                                  sheetDiameter, input.wire.bareDiameter);
+        return std::log(static_cast<long double>(l.roundWire)) -
+               std::log(static_cast<long double>(inductance));
     };
     long double lower = std::log(static_cast<long double>(closeWound));
     long double upper = std::log(static_cast<long double>(sheetDiameter));
     if (logInductanceAt(lower) < 0)
-        Refuse(i18n::translate("Winding", "この巻数では、密着巻きにしても目標のインダクタンスに届きません。巻数を増やしてください。"), WindingQuantity::Turns);
+        Refuse(i18n::translate("Winding",
+                               "この巻数では、密着巻きにしても目標のインダクタンスに届きません。巻"
+                               "数を増やしてください。"),
+               WindingQuantity::Turns);
     if (upper <= lower || logInductanceAt(upper) > 0)
-        Refuse(i18n::translate("Winding", "この巻数で目標のインダクタンスにするには、ピッチをコイルの径より大きくしなければなりません。巻数を減らしてください。"), WindingQuantity::Turns);
+        Refuse(i18n::translate("Winding",
+                               "この巻数で目標のインダクタンスにするには、ピッチをコイルの径より大"
+                               "きくしなければなりません。巻数を減らしてください。"),
+               WindingQuantity::Turns);
     // Bisection in ln p: the bracket holds the root, and 80 halvings take it
     // below the double's resolution.
     for (int step = 0; step < 80 && upper - lower > 1e-17L * std::abs(upper); ++step) {

@@ -12,14 +12,25 @@ namespace winding {
 // Part of the toolkit's standard error family; the message is a narrow UTF-8
 // text to show as it is.
 // The input it concerns, where one does, so that a front end can name its field.
-enum class WindingQuantity { None, Former, Wire, OverallDiameter, Pitch, Turns, Inductance, Frequency, Temperature, Permittivity };
+enum class WindingQuantity {
+    None,
+    Former,
+    Wire,
+    OverallDiameter,
+    Pitch,
+    Turns,
+    Inductance,
+    Frequency,
+    Temperature,
+    Permittivity
+};
 
 class EWindingError : public kaexception {
 public:
-    explicit EWindingError(const std::string& message, WindingQuantity quantity = WindingQuantity::None)
+    explicit EWindingError(const std::string& message,
+                           WindingQuantity quantity = WindingQuantity::None)
         : kaexception(message), quantity_(quantity)
-    {
-    }
+    {}
 
     WindingQuantity Quantity() const noexcept { return quantity_; }
 
@@ -27,7 +38,8 @@ private:
     WindingQuantity quantity_;
 };
 
-[[noreturn]] inline void Refuse(std::string_view message, WindingQuantity quantity = WindingQuantity::None)
+[[noreturn]] inline void Refuse(std::string_view message,
+                                WindingQuantity quantity = WindingQuantity::None)
 {
     throw EWindingError(std::string(message), quantity);
 }

@@ -20,7 +20,8 @@ namespace {
 // does not depend on how the threads shared the work.
 bool Better(const SearchDesign& a, const SearchDesign& b)
 {
-    if (a.coil.qualityFactor != b.coil.qualityFactor) return a.coil.qualityFactor > b.coil.qualityFactor;
+    if (a.coil.qualityFactor != b.coil.qualityFactor)
+        return a.coil.qualityFactor > b.coil.qualityFactor;
     return a.candidate < b.candidate;
 }
 
@@ -33,22 +34,33 @@ void KeepBest(std::vector<SearchDesign>& designs, std::size_t top)
 void Check(const SearchConstraints& c)
 {
     if (!(c.inductance > 0) || !std::isfinite(c.inductance))
-        Refuse(i18n::translate("WindingSearch", "目標のインダクタンスは 0 より大きくしてください。"), WindingQuantity::Inductance);
+        Refuse(
+            i18n::translate("WindingSearch", "目標のインダクタンスは 0 より大きくしてください。"),
+            WindingQuantity::Inductance);
     if (!(c.frequency > 0) || !std::isfinite(c.frequency))
-        Refuse(i18n::translate("WindingSearch", "探索には 0 より大きい使用周波数が要ります。"), WindingQuantity::Frequency);
+        Refuse(i18n::translate("WindingSearch", "探索には 0 より大きい使用周波数が要ります。"),
+               WindingQuantity::Frequency);
     if (c.formerDiameters.empty())
-        Refuse(i18n::translate("WindingSearch", "ボビンの直径を 1 つ以上指定してください。"), WindingQuantity::Former);
+        Refuse(i18n::translate("WindingSearch", "ボビンの直径を 1 つ以上指定してください。"),
+               WindingQuantity::Former);
     for (const double former : c.formerDiameters)
         if (!(former > 0) || !std::isfinite(former))
-            Refuse(i18n::translate("WindingSearch", "ボビンの直径は 0 より大きくしてください。"), WindingQuantity::Former);
-    if (c.wires.empty()) Refuse(i18n::translate("WindingSearch", "線を 1 つ以上指定してください。"), WindingQuantity::Wire);
+            Refuse(i18n::translate("WindingSearch", "ボビンの直径は 0 より大きくしてください。"),
+                   WindingQuantity::Former);
+    if (c.wires.empty())
+        Refuse(i18n::translate("WindingSearch", "線を 1 つ以上指定してください。"),
+               WindingQuantity::Wire);
     if (!(c.maxPitchRatio >= 1) || !std::isfinite(c.maxPitchRatio))
-        Refuse(i18n::translate("WindingSearch", "ピッチの上限（線の仕上がり外径の倍数）は 1 以上にしてください。"));
+        Refuse(i18n::translate("WindingSearch",
+                               "ピッチの上限（線の仕上がり外径の倍数）は 1 以上にしてください。"));
     if (!(c.maxLength > 0) || !(c.maxWireLength > 0))
-        Refuse(i18n::translate("WindingSearch", "コイルの長さと線の長さの上限は 0 より大きくしてください。"));
+        Refuse(i18n::translate("WindingSearch",
+                               "コイルの長さと線の長さの上限は 0 より大きくしてください。"));
     if (!(c.minSelfResonanceRatio >= 0) || !std::isfinite(c.minSelfResonanceRatio))
-        Refuse(i18n::translate("WindingSearch", "自己共振周波数と使用周波数の比の下限は 0 以上にしてください。"));
-    if (c.top == 0) Refuse(i18n::translate("WindingSearch", "示す設計の数は 1 以上にしてください。"));
+        Refuse(i18n::translate("WindingSearch",
+                               "自己共振周波数と使用周波数の比の下限は 0 以上にしてください。"));
+    if (c.top == 0)
+        Refuse(i18n::translate("WindingSearch", "示す設計の数は 1 以上にしてください。"));
 }
 
 struct Tally {
@@ -75,7 +87,8 @@ std::vector<double> PitchRatios(const SearchConstraints& constraints)
 
 std::size_t CandidateCount(const SearchConstraints& constraints)
 {
-    return constraints.formerDiameters.size() * constraints.wires.size() * PitchRatios(constraints).size();
+    return constraints.formerDiameters.size() * constraints.wires.size() *
+           PitchRatios(constraints).size();
 }
 
 SearchRejection MostRuledOutBy(const SearchOutcome& outcome)
@@ -84,13 +97,15 @@ SearchRejection MostRuledOutBy(const SearchOutcome& outcome)
     return static_cast<SearchRejection>(most - outcome.rejected.begin());
 }
 
-SearchOutcome SearchWindings(const SearchConstraints& constraints, SearchProgress* progress, unsigned threads)
+SearchOutcome SearchWindings(const SearchConstraints& constraints, SearchProgress* progress,
+                             unsigned threads)
 {
     Check(constraints);
     // Every wire's overall diameter once, before any thread starts; a wire the
     // enamel grade cannot give is refused with the search.
     std::vector<Wire> wires;
-    for (const SearchWire& wire : constraints.wires) wires.push_back(MakeWire(wire.bareDiameter, constraints.enamel));
+    for (const SearchWire& wire : constraints.wires)
+        wires.push_back(MakeWire(wire.bareDiameter, constraints.enamel));
     // The copper's figures of each wire (its skin effect above all), the same
     // for every former and pitch, once for the search.
     std::vector<detail::WireFigures> figures;
@@ -135,7 +150,8 @@ SearchOutcome SearchWindings(const SearchConstraints& constraints, SearchProgres
                     rejection = SearchRejection::Length;
                 else if (!(coil.wireLength <= constraints.maxWireLength))
                     rejection = SearchRejection::WireLength;
-                else if (!(coil.selfResonance >= constraints.minSelfResonanceRatio * constraints.frequency))
+                else if (!(coil.selfResonance >=
+                           constraints.minSelfResonanceRatio * constraints.frequency))
                     rejection = SearchRejection::SelfResonance;
                 else
                     accepted = true;
@@ -152,9 +168,9 @@ SearchOutcome SearchWindings(const SearchConstraints& constraints, SearchProgres
         }
     };
 
-    const unsigned count =
-        std::max(1u, std::min<unsigned>(threads ? threads : std::thread::hardware_concurrency(),
-                                        static_cast<unsigned>(std::max<std::size_t>(1, total / 64))));
+    const unsigned count = std::max(
+        1u, std::min<unsigned>(threads ? threads : std::thread::hardware_concurrency(),
+                               static_cast<unsigned>(std::max<std::size_t>(1, total / 64))));
     std::vector<Tally> tallies(count);
     std::vector<std::thread> workers;
     for (unsigned t = 1; t < count; ++t) workers.emplace_back(work, std::ref(tallies[t]));
@@ -165,7 +181,8 @@ SearchOutcome SearchWindings(const SearchConstraints& constraints, SearchProgres
     for (Tally& tally : tallies) {
         outcome.candidates += tally.candidates;
         outcome.accepted += tally.accepted;
-        for (std::size_t r = 0; r < kSearchRejections; ++r) outcome.rejected[r] += tally.rejected[r];
+        for (std::size_t r = 0; r < kSearchRejections; ++r)
+            outcome.rejected[r] += tally.rejected[r];
         std::move(tally.best.begin(), tally.best.end(), std::back_inserter(outcome.best));
     }
     KeepBest(outcome.best, constraints.top);

@@ -16,25 +16,25 @@
 namespace winding {
 
 struct SearchWire {
-    std::string name;      // as the user gave it ("awg24", "0.8")
-    double bareDiameter;   // m
+    std::string name;     // as the user gave it ("awg24", "0.8")
+    double bareDiameter;  // m
 };
 
 struct SearchConstraints {
-    double inductance = 0;                 // H
-    double frequency = 0;                  // Hz, > 0
-    std::vector<double> formerDiameters;   // m
+    double inductance = 0;                // H
+    double frequency = 0;                 // Hz, > 0
+    std::vector<double> formerDiameters;  // m
     std::vector<SearchWire> wires;
     EnamelGrade enamel = EnamelGrade::Grade1;
     double maxLength = std::numeric_limits<double>::infinity();      // m
     double maxWireLength = std::numeric_limits<double>::infinity();  // m
-    double maxPitchRatio = 3;              // largest pitch / overall diameter
-    double pitchRatioStep = 0.05;          // between the pitches tried, in overall diameters
+    double maxPitchRatio = 3;      // largest pitch / overall diameter
+    double pitchRatioStep = 0.05;  // between the pitches tried, in overall diameters
     Mounting mounting = Mounting::Free;
     double formerPermittivity = 1;
-    double minSelfResonanceRatio = 3;      // self-resonance / working frequency, at least
-    double temperature = 20;               // °C
-    std::size_t top = 20;                  // designs kept
+    double minSelfResonanceRatio = 3;  // self-resonance / working frequency, at least
+    double temperature = 20;           // °C
+    std::size_t top = 20;              // designs kept
 };
 
 // Why a candidate was left out; the order is the order the constraints are
@@ -43,13 +43,13 @@ enum class SearchRejection { NoCoil, Length, WireLength, SelfResonance };
 inline constexpr std::size_t kSearchRejections = 4;
 
 struct SearchDesign {
-    std::size_t candidate;      // its place in the search's order
-    double formerDiameter;      // m
-    std::size_t wire;           // index into the constraints' wires
+    std::size_t candidate;  // its place in the search's order
+    double formerDiameter;  // m
+    std::size_t wire;       // index into the constraints' wires
     Wire wireUsed;
-    double pitchRatio;          // pitch / overall diameter
-    double exactTurns;          // the real solution
-    WindingResult coil;         // the whole-turn coil
+    double pitchRatio;   // pitch / overall diameter
+    double exactTurns;   // the real solution
+    WindingResult coil;  // the whole-turn coil
 };
 
 struct SearchOutcome {
@@ -79,7 +79,7 @@ SearchRejection MostRuledOutBy(const SearchOutcome& outcome);
 // EWindingError for constraints that cannot be searched (no former, no wire,
 // no frequency, a ratio below 1, ...); a candidate the model refuses is
 // counted as NoCoil.
-SearchOutcome SearchWindings(const SearchConstraints& constraints, SearchProgress* progress = nullptr,
-                             unsigned threads = 0);
+SearchOutcome SearchWindings(const SearchConstraints& constraints,
+                             SearchProgress* progress = nullptr, unsigned threads = 0);
 
 }  // namespace winding

@@ -36,17 +36,21 @@ public:
 
 class EInvalidOp : public EMathError {
 public:
-    EInvalidOp() : EMathError(FromUtf8(i18n::translate("Exceptions", "不正な浮動小数点数演算命令"))) {}
+    EInvalidOp() : EMathError(FromUtf8(i18n::translate("Exceptions", "不正な浮動小数点数演算命令")))
+    {}
 };
 
 class EZeroDivide : public EMathError {
 public:
-    EZeroDivide() : EMathError(FromUtf8(i18n::translate("Exceptions", "0 による浮動小数点数除算"))) {}
+    EZeroDivide() : EMathError(FromUtf8(i18n::translate("Exceptions", "0 による浮動小数点数除算")))
+    {}
 };
 
 class EOverflow : public EMathError {
 public:
-    EOverflow() : EMathError(FromUtf8(i18n::translate("Exceptions", "浮動小数点数のオーバーフロー"))) {}
+    EOverflow()
+        : EMathError(FromUtf8(i18n::translate("Exceptions", "浮動小数点数のオーバーフロー")))
+    {}
 };
 
 // A value that is not 0 but too small for the double format. The arithmetic
@@ -54,5 +58,7 @@ public:
 // that a positive value is never taken as 0.
 class EUnderflow : public EMathError {
 public:
-    EUnderflow() : EMathError(FromUtf8(i18n::translate("Exceptions", "浮動小数点数のアンダーフロー"))) {}
+    EUnderflow()
+        : EMathError(FromUtf8(i18n::translate("Exceptions", "浮動小数点数のアンダーフロー")))
+    {}
 };

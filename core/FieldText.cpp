@@ -13,34 +13,33 @@ constexpr long double millimetresPer[] = {1.0L, 25.4L, 0.0254L};
 
 long double MillimetresPer(int index)
 {
-    return index > 0 && index < int(std::size(millimetresPer)) ? millimetresPer[index] : millimetresPer[0];
+    return index > 0 && index < int(std::size(millimetresPer)) ? millimetresPer[index]
+                                                               : millimetresPer[0];
 }
 
 }  // namespace
 
 const UnitList& UnitsOf(UnitKind kind)
 {
-    static const UnitList inductance{{{{u"mH", 0.001, 1000.0},
-                                        {u"\u03BCH", 1e-6, 1e6},
-                                        {u"nH", 1e-9, 1e9}}},
-                                     1};
-    static const UnitList capacitance{{{{u"\u03BCF", 1e-6, 1e6},
-                                         {u"nF", 1e-9, 1e9},
-                                         {u"pF", 1e-12, 1e12}}},
-                                      2};
-    static const UnitList frequency{{{{u" Hz", 1.0, 1.0},
-                                       {u"kHz", 1000.0, 0.001},
-                                       {u"MHz", 1e6, 1e-6}}},
-                                    1};
+    static const UnitList inductance{
+        {{{u"mH", 0.001, 1000.0}, {u"\u03BCH", 1e-6, 1e6}, {u"nH", 1e-9, 1e9}}}, 1};
+    static const UnitList capacitance{
+        {{{u"\u03BCF", 1e-6, 1e6}, {u"nF", 1e-9, 1e9}, {u"pF", 1e-12, 1e12}}}, 2};
+    static const UnitList frequency{
+        {{{u" Hz", 1.0, 1.0}, {u"kHz", 1000.0, 0.001}, {u"MHz", 1e6, 1e-6}}}, 1};
     static const UnitList length{{{{u"mm", 0.001, 1000.0},
                                    {u"in", 0.0254, 1.0 / 0.0254},
                                    {u"mil", 0.0000254, 1.0 / 0.0000254}}},
                                  0};
     switch (kind) {
-    case UnitKind::Inductance: return inductance;
-    case UnitKind::Capacitance: return capacitance;
-    case UnitKind::Frequency: return frequency;
-    case UnitKind::Length: return length;
+    case UnitKind::Inductance:
+        return inductance;
+    case UnitKind::Capacitance:
+        return capacitance;
+    case UnitKind::Frequency:
+        return frequency;
+    case UnitKind::Length:
+        return length;
     }
     return inductance;
 }
@@ -69,13 +68,22 @@ double FromMillimetres(Extended millimetres) { return (millimetres * millimetre)
 
 double Millimetres(std::u16string_view text) { return FromMillimetres(Real(text)); }
 
-double FromLength(Extended typed, int index) { return FromMillimetres(typed * MillimetresPer(index)); }
+double FromLength(Extended typed, int index)
+{
+    return FromMillimetres(typed * MillimetresPer(index));
+}
 
 double Length(std::u16string_view text, int index) { return FromLength(Real(text), index); }
 
-double LengthIn(double metres, int index) { return static_cast<double>(LengthInExtended(metres, index)); }
+double LengthIn(double metres, int index)
+{
+    return static_cast<double>(LengthInExtended(metres, index));
+}
 
-long double LengthInExtended(double metres, int index) { return metres * 1000.0L / MillimetresPer(index); }
+long double LengthInExtended(double metres, int index)
+{
+    return metres * 1000.0L / MillimetresPer(index);
+}
 
 double DiameterAsRadius(std::u16string_view text)
 {

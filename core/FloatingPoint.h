@@ -43,9 +43,12 @@ inline bool IsNonFinite(long double r)
 // was already among the operands and r merely carries it on. Kept out of line
 // so that the finite path holds nothing but the one test of the result.
 [[gnu::cold, gnu::noinline]] void RaiseIfSumFaulted(long double a, long double b, long double r);
-[[gnu::cold, gnu::noinline]] void RaiseIfProductFaulted(long double a, long double b, long double r);
-[[gnu::cold, gnu::noinline]] void RaiseIfQuotientFaulted(long double a, long double b, long double r);
-[[gnu::cold, gnu::noinline]] void RaiseIfPowerFaulted(long double base, long double exponent, long double r);
+[[gnu::cold, gnu::noinline]] void RaiseIfProductFaulted(long double a, long double b,
+                                                        long double r);
+[[gnu::cold, gnu::noinline]] void RaiseIfQuotientFaulted(long double a, long double b,
+                                                         long double r);
+[[gnu::cold, gnu::noinline]] void RaiseIfPowerFaulted(long double base, long double exponent,
+                                                      long double r);
 
 }  // namespace fpfault
 
@@ -71,25 +74,29 @@ public:
     friend Extended operator+(Extended a, Extended b)
     {
         const long double r = a.value_ + b.value_;
-        if (fpfault::IsNonFinite(r)) [[unlikely]] fpfault::RaiseIfSumFaulted(a.value_, b.value_, r);
+        if (fpfault::IsNonFinite(r)) [[unlikely]]
+            fpfault::RaiseIfSumFaulted(a.value_, b.value_, r);
         return r;
     }
     friend Extended operator-(Extended a, Extended b)
     {
         const long double r = a.value_ - b.value_;
-        if (fpfault::IsNonFinite(r)) [[unlikely]] fpfault::RaiseIfSumFaulted(a.value_, b.value_, r);
+        if (fpfault::IsNonFinite(r)) [[unlikely]]
+            fpfault::RaiseIfSumFaulted(a.value_, b.value_, r);
         return r;
     }
     friend Extended operator*(Extended a, Extended b)
     {
         const long double r = a.value_ * b.value_;
-        if (fpfault::IsNonFinite(r)) [[unlikely]] fpfault::RaiseIfProductFaulted(a.value_, b.value_, r);
+        if (fpfault::IsNonFinite(r)) [[unlikely]]
+            fpfault::RaiseIfProductFaulted(a.value_, b.value_, r);
         return r;
     }
     friend Extended operator/(Extended a, Extended b)
     {
         const long double r = a.value_ / b.value_;
-        if (fpfault::IsNonFinite(r)) [[unlikely]] fpfault::RaiseIfQuotientFaulted(a.value_, b.value_, r);
+        if (fpfault::IsNonFinite(r)) [[unlikely]]
+            fpfault::RaiseIfQuotientFaulted(a.value_, b.value_, r);
         return r;
     }
     friend Extended operator-(Extended a) { return -a.value_; }
@@ -99,7 +106,10 @@ public:
     friend bool operator<(Extended a, Extended b) { return std::isless(a.value_, b.value_); }
     friend bool operator>(Extended a, Extended b) { return std::isgreater(a.value_, b.value_); }
     friend bool operator<=(Extended a, Extended b) { return std::islessequal(a.value_, b.value_); }
-    friend bool operator>=(Extended a, Extended b) { return std::isgreaterequal(a.value_, b.value_); }
+    friend bool operator>=(Extended a, Extended b)
+    {
+        return std::isgreaterequal(a.value_, b.value_);
+    }
     friend bool operator==(Extended a, Extended b) { return a.value_ == b.value_; }
     friend bool operator!=(Extended a, Extended b) { return a.value_ != b.value_; }
 
@@ -144,6 +154,7 @@ inline Extended Power(Extended base, Extended exponent)
     const long double b = base.Value();
     const long double e = exponent.Value();
     const long double r = powl(b, e);
-    if (fpfault::IsNonFinite(r)) [[unlikely]] fpfault::RaiseIfPowerFaulted(b, e, r);
+    if (fpfault::IsNonFinite(r)) [[unlikely]]
+        fpfault::RaiseIfPowerFaulted(b, e, r);
     return r;
 }

@@ -53,27 +53,26 @@ private:
     locale_t saved_;
 };
 
-constexpr std::uint64_t PowerOfTen[20] = {
-    1ULL,
-    10ULL,
-    100ULL,
-    1000ULL,
-    10000ULL,
-    100000ULL,
-    1000000ULL,
-    10000000ULL,
-    100000000ULL,
-    1000000000ULL,
-    10000000000ULL,
-    100000000000ULL,
-    1000000000000ULL,
-    10000000000000ULL,
-    100000000000000ULL,
-    1000000000000000ULL,
-    10000000000000000ULL,
-    100000000000000000ULL,
-    1000000000000000000ULL,
-    10000000000000000000ULL};
+constexpr std::uint64_t PowerOfTen[20] = {1ULL,
+                                          10ULL,
+                                          100ULL,
+                                          1000ULL,
+                                          10000ULL,
+                                          100000ULL,
+                                          1000000ULL,
+                                          10000000ULL,
+                                          100000000ULL,
+                                          1000000000ULL,
+                                          10000000000ULL,
+                                          100000000000ULL,
+                                          1000000000000ULL,
+                                          10000000000000ULL,
+                                          100000000000000ULL,
+                                          1000000000000000ULL,
+                                          10000000000000000ULL,
+                                          100000000000000000ULL,
+                                          1000000000000000000ULL,
+                                          10000000000000000000ULL};
 
 // The first 16 significant digits of a normal magnitude from 10^-4 up to
 // 2^64, by exact integer arithmetic: with the magnitude m · 2^q (m the 64-bit
@@ -97,7 +96,7 @@ bool SixteenDigitsExactly(long double magnitude, Decimal& decimal)
 
     // ⌊b · log10 2⌋ (78913 / 2^18 ≈ log10 2), which is e or e − 1.
     const int lower = (binaryExponent * 78913) >> 18;
-    const int scale = 15 - lower;       // the power of ten to multiply by
+    const int scale = 15 - lower;           // the power of ten to multiply by
     const int shift = 63 - binaryExponent;  // m · 2^-shift is the magnitude
     __extension__ typedef unsigned __int128 U128;
     std::uint64_t digits;
@@ -108,7 +107,8 @@ bool SixteenDigitsExactly(long double magnitude, Decimal& decimal)
     } else {
         if (-scale > 19) return false;
         // ⌊⌊m / 2^shift⌋ / 10^−scale⌋ = ⌊m / (2^shift · 10^−scale)⌋.
-        const U128 whole = shift >= 0 ? U128(bits.significand >> shift) : U128(bits.significand) << -shift;
+        const U128 whole =
+            shift >= 0 ? U128(bits.significand >> shift) : U128(bits.significand) << -shift;
         digits = std::uint64_t(whole / PowerOfTen[-scale]);
     }
     int exponent = lower;
@@ -151,7 +151,8 @@ bool SixteenDigitsFromTheCLibrary(long double magnitude, Decimal& decimal)
 // rounded, so that the 16th digit decides the rounding half up.
 bool ReadSixteenDigits(long double magnitude, Decimal& decimal)
 {
-    return SixteenDigitsExactly(magnitude, decimal) || SixteenDigitsFromTheCLibrary(magnitude, decimal);
+    return SixteenDigitsExactly(magnitude, decimal) ||
+           SixteenDigitsFromTheCLibrary(magnitude, decimal);
 }
 
 // Keeps 15 digits, rounded half up on the 16th; a carry out of the first digit
@@ -206,7 +207,8 @@ void AddPositional(Text& text, const Decimal& decimal, char16_t separator)
         text.AddDigits(decimal, 0, decimal.count);
         return;
     }
-    for (int k = 0; k <= decimal.exponent; ++k) text.Add(k < decimal.count ? char16_t(decimal.digits[k]) : u'0');
+    for (int k = 0; k <= decimal.exponent; ++k)
+        text.Add(k < decimal.count ? char16_t(decimal.digits[k]) : u'0');
     if (decimal.count > decimal.exponent + 1) {
         text.Add(separator);
         text.AddDigits(decimal, decimal.exponent + 1, decimal.count);

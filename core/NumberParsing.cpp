@@ -26,12 +26,14 @@ int HexDigitValue(char16_t c)
 
 [[noreturn]] void RaiseNotAFloat(std::u16string_view text)
 {
-    throw EConvertError(i18n::Arg(FromUtf8(i18n::translate("NumberParsing", "'%1' は浮動小数点数ではありません")), text));
+    throw EConvertError(i18n::Arg(
+        FromUtf8(i18n::translate("NumberParsing", "'%1' は浮動小数点数ではありません")), text));
 }
 
 [[noreturn]] void RaiseNotAnInteger(std::u16string_view text)
 {
-    throw EConvertError(i18n::Arg(FromUtf8(i18n::translate("NumberParsing", "'%1' は整数ではありません")), text));
+    throw EConvertError(
+        i18n::Arg(FromUtf8(i18n::translate("NumberParsing", "'%1' は整数ではありません")), text));
 }
 
 // The "C" locale, so that strtold reads a full stop whatever the host's
@@ -116,8 +118,10 @@ long double StrToFloat(std::u16string_view text)
         long long exponent = 0;
         std::size_t exponentDigits = 0;
         for (; i < n && IsDigit(text[i]); ++i, ++exponentDigits) {
-            if (exponent < 1000000) exponent = exponent * 10 + (text[i] - u'0');
-            else number.exponentFits = false;
+            if (exponent < 1000000)
+                exponent = exponent * 10 + (text[i] - u'0');
+            else
+                number.exponentFits = false;
         }
         if (exponentDigits == 0) RaiseNotAFloat(text);
         number.exponent += negativeExponent ? -exponent : exponent;

@@ -25,8 +25,7 @@ std::exception_ptr AsProgramFault(std::exception_ptr error)
         return std::make_exception_ptr(EInvalidOp());
     } catch (const boost::math::rounding_error&) {
         return std::make_exception_ptr(EInvalidOp());
-    } catch (...) {
-    }
+    } catch (...) {}
     return error;
 }
 
@@ -47,8 +46,7 @@ std::u16string OfEventLoop(std::exception_ptr error)
     } catch (const std::exception& e) {
         const std::u16string detail = FromUtf8(e.what());
         if (!detail.empty()) text += u'\n' + detail;
-    } catch (...) {
-    }
+    } catch (...) {}
     return text;
 }
 
@@ -60,15 +58,15 @@ std::optional<std::u16string> OfCalculation(std::exception_ptr error)
         return FromUtf8(e.what());
     } catch (const EConvertError&) {
         return FromUtf8(InvalidInput());
-    } catch (...) {
-    }
+    } catch (...) {}
     return std::nullopt;
 }
 
 Report Of(Catching catching, std::exception_ptr error)
 {
     if (catching == Catching::Handler)
-        if (std::optional<std::u16string> shown = OfCalculation(error)) return {true, std::move(*shown)};
+        if (std::optional<std::u16string> shown = OfCalculation(error))
+            return {true, std::move(*shown)};
     return {false, OfEventLoop(error)};
 }
 
@@ -80,10 +78,8 @@ std::u16string OfStartUp(std::exception_ptr error)
         return Standard(e);
     } catch (const std::exception& e) {
         return FromUtf8(e.what());
-    } catch (...) {
-    }
+    } catch (...) {}
     return Standard(Exception(u""));
 }
 
 }  // namespace reports
-

@@ -18,14 +18,17 @@ namespace reports {
 // for a conversion error, whichever field it came from.
 inline std::string_view InvalidInput()
 {
-    return i18n::translate("Reports", "入力項目に有効な数値以外が入力されているか、何も入力されていない欄があります。");
+    return i18n::translate(
+        "Reports",
+        "入力項目に有効な数値以外が入力されているか、何も入力されていない欄があります。");
 }
 
 // What an inverse calculation on an exact model reports when no coil between
 // the ends of its search gives the wanted inductance.
 inline std::string_view NoCoilInSearchRange()
 {
-    return i18n::translate("Reports", "探索範囲の中に、指定のインダクタンスになるコイルはありません。");
+    return i18n::translate("Reports",
+                           "探索範囲の中に、指定のインダクタンスになるコイルはありません。");
 }
 
 // What the square coil's inductance reports when its closed form, evaluated
@@ -33,7 +36,8 @@ inline std::string_view NoCoilInSearchRange()
 // positive dimensions: its terms cancel for a length far below the side.
 inline std::string_view SquareFormulaCancels()
 {
-    return i18n::translate("Reports", "長さが一辺に比べて短すぎるため、この計算式ではインダクタンスが求まりません。");
+    return i18n::translate(
+        "Reports", "長さが一辺に比べて短すぎるため、この計算式ではインダクタンスが求まりません。");
 }
 
 // The message of an error of the program's own family, with a full stop
@@ -75,4 +79,3 @@ std::u16string OfStartUp(std::exception_ptr error);
 std::exception_ptr AsProgramFault(std::exception_ptr error);
 
 }  // namespace reports
-

@@ -77,13 +77,15 @@ void Use(std::string_view code)
     languageInUse = LanguageOf(code).value_or(SourceLanguage);
 }
 
-std::optional<std::string_view> Find(std::string_view language, std::string_view context, std::string_view source)
+std::optional<std::string_view> Find(std::string_view language, std::string_view context,
+                                     std::string_view source)
 {
     const catalogue::Catalogue* c = CatalogueOf(language);
     if (!c) return std::nullopt;
     const auto key = [](const catalogue::Entry& e) { return std::tie(e.context, e.source); };
-    const auto found = std::lower_bound(c->entries.begin(), c->entries.end(), std::tie(context, source),
-                                        [&](const catalogue::Entry& e, const auto& wanted) { return key(e) < wanted; });
+    const auto found = std::lower_bound(
+        c->entries.begin(), c->entries.end(), std::tie(context, source),
+        [&](const catalogue::Entry& e, const auto& wanted) { return key(e) < wanted; });
     if (found == c->entries.end() || key(*found) != std::tie(context, source)) return std::nullopt;
     return found->translation;
 }
@@ -97,10 +99,12 @@ namespace {
 
 // As QString::arg: every %n of the lowest n in text (1 to 9) becomes value.
 template <class Char>
-std::basic_string<Char> Replaced(std::basic_string_view<Char> text, std::basic_string_view<Char> value)
+std::basic_string<Char> Replaced(std::basic_string_view<Char> text,
+                                 std::basic_string_view<Char> value)
 {
     const auto isMarker = [&](std::size_t i) {
-        return text[i] == Char('%') && i + 1 < text.size() && text[i + 1] >= Char('1') && text[i + 1] <= Char('9');
+        return text[i] == Char('%') && i + 1 < text.size() && text[i + 1] >= Char('1') &&
+               text[i + 1] <= Char('9');
     };
     Char lowest = Char('9' + 1);
     for (std::size_t i = 0; i < text.size(); ++i)
@@ -122,7 +126,10 @@ std::basic_string<Char> Replaced(std::basic_string_view<Char> text, std::basic_s
 
 std::string Arg(std::string_view text, std::string_view value) { return Replaced(text, value); }
 
-std::u16string Arg(std::u16string_view text, std::u16string_view value) { return Replaced(text, value); }
+std::u16string Arg(std::u16string_view text, std::u16string_view value)
+{
+    return Replaced(text, value);
+}
 
 LanguageOption TakeLanguageOption(const std::vector<std::string>& arguments)
 {
@@ -141,8 +148,8 @@ LanguageOption TakeLanguageOption(const std::vector<std::string>& arguments)
         std::optional<std::string> value;
         if (argument == "--") {
             // What follows "--" is no option.
-            taken.otherArguments.insert(taken.otherArguments.end(), arguments.begin() + std::ptrdiff_t(i),
-                                        arguments.end());
+            taken.otherArguments.insert(taken.otherArguments.end(),
+                                        arguments.begin() + std::ptrdiff_t(i), arguments.end());
             break;
         }
         if (argument == "--lang") {

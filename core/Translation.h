@@ -79,8 +79,8 @@ namespace i18n {
 // preference.
 struct LanguageOption {
     std::optional<std::string_view> language;  // nothing when not given
-    std::string problem;                        // why the option cannot be taken; empty when it can
-    std::vector<std::string> otherArguments;    // the arguments without the option
+    std::string problem;                       // why the option cannot be taken; empty when it can
+    std::vector<std::string> otherArguments;   // the arguments without the option
 };
 LanguageOption TakeLanguageOption(const std::vector<std::string>& arguments);
 

@@ -23,7 +23,7 @@ using namespace drawing;
 // A helix about a horizontal axis, seen a little from one end so that every
 // turn is an ellipse: the near half of each turn in front, the far half behind.
 struct Helix {
-    double startX;   // axis position where the winding starts (lowest point)
+    double startX;  // axis position where the winding starts (lowest point)
     double axisY;
     double pitch;
     double radiusY;  // half the coil diameter on screen
@@ -33,7 +33,7 @@ struct Helix {
     QPointF At(double angle) const
     {
         return {startX + pitch * angle / (2.0 * std::numbers::pi) + radiusX * std::sin(angle),
-            axisY + radiusY * std::cos(angle)};
+                axisY + radiusY * std::cos(angle)};
     }
     static bool InFront(double angle) { return std::sin(angle) < 0.0; }
 };
@@ -153,12 +153,13 @@ QPixmap SolenoidDiagram()
     DrawHelix(painter, helix);
     DrawLeads(painter, {helix.startX, bottom}, {end, bottom});
 
-    Label(painter, {(helix.startX + end) / 2.0, 13.0}, QCoreApplication::translate("Drawings", "巻き数"));
+    Label(painter, {(helix.startX + end) / 2.0, 13.0},
+          QCoreApplication::translate("Drawings", "巻き数"));
 
     // Diameter, across the coil at the left.
     const double diameterX = 36.0;
     DimensionBetween(painter, {helix.startX + helix.pitch / 2.0 - 5.0, top}, {diameterX, top},
-        {helix.startX - 5.0, bottom}, {diameterX, bottom});
+                     {helix.startX - 5.0, bottom}, {diameterX, bottom});
     const QString diameter = QCoreApplication::translate("Drawings", "直径");
     // Across, where the word is short enough for the room left of the line;
     // turned on its side along the line where it is not.
@@ -172,14 +173,16 @@ QPixmap SolenoidDiagram()
     const double pitchRight = pitchLeft + helix.pitch;
     const double pitchY = bottom + 10.0;
     DimensionBetween(painter, {pitchLeft, bottom + 4.0}, {pitchLeft, pitchY},
-        {pitchRight, bottom + 4.0}, {pitchRight, pitchY});
-    Label(painter, {(pitchLeft + pitchRight) / 2.0, pitchY + 10.0}, QCoreApplication::translate("Drawings", "ピッチ"));
+                     {pitchRight, bottom + 4.0}, {pitchRight, pitchY});
+    Label(painter, {(pitchLeft + pitchRight) / 2.0, pitchY + 10.0},
+          QCoreApplication::translate("Drawings", "ピッチ"));
 
     // Length, along the whole winding.
     const double lengthY = 131.0;
     DimensionBetween(painter, {helix.startX, bottom + 8.0}, {helix.startX, lengthY},
-        {end, bottom + 8.0}, {end, lengthY});
-    Label(painter, {(helix.startX + end) / 2.0, lengthY}, QCoreApplication::translate("Drawings", "長さ"), true);
+                     {end, bottom + 8.0}, {end, lengthY});
+    Label(painter, {(helix.startX + end) / 2.0, lengthY},
+          QCoreApplication::translate("Drawings", "長さ"), true);
 
     painter.end();
     return pixmap;
@@ -197,12 +200,18 @@ QPixmap SquareCoilDiagram()
     const double faceTop = 46.0;
     const double faceBottom = 94.0;
     const QPointF depth(22.0, -14.0);
-    const QPolygonF frontFace({{blockLeft, faceTop}, {blockRight, faceTop},
-        {blockRight, faceBottom}, {blockLeft, faceBottom}});
-    const QPolygonF topFace({{blockLeft, faceTop}, {blockRight, faceTop},
-        QPointF(blockRight, faceTop) + depth, QPointF(blockLeft, faceTop) + depth});
-    const QPolygonF endFace({{blockRight, faceTop}, QPointF(blockRight, faceTop) + depth,
-        QPointF(blockRight, faceBottom) + depth, {blockRight, faceBottom}});
+    const QPolygonF frontFace({{blockLeft, faceTop},
+                               {blockRight, faceTop},
+                               {blockRight, faceBottom},
+                               {blockLeft, faceBottom}});
+    const QPolygonF topFace({{blockLeft, faceTop},
+                             {blockRight, faceTop},
+                             QPointF(blockRight, faceTop) + depth,
+                             QPointF(blockLeft, faceTop) + depth});
+    const QPolygonF endFace({{blockRight, faceTop},
+                             QPointF(blockRight, faceTop) + depth,
+                             QPointF(blockRight, faceBottom) + depth,
+                             {blockRight, faceBottom}});
     painter.setPen(QPen(QColor(112, 112, 112), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(QColor(222, 222, 222));
     painter.drawPolygon(topFace);
@@ -224,39 +233,45 @@ QPixmap SquareCoilDiagram()
     for (int turn = 0; turn < turns; ++turn) {
         const double x = start + turn * pitch;
         const QPolygonF wire({QPointF(x + pitch / 2.0, faceTop) + depth,
-            QPointF(x + pitch * 0.75, faceBottom) + depth, {x + pitch, faceBottom}});
+                              QPointF(x + pitch * 0.75, faceBottom) + depth,
+                              {x + pitch, faceBottom}});
         painter.drawPolyline(wire);
     }
     painter.setPen(QPen(WireFront, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     for (int turn = 0; turn < turns; ++turn) {
         const double x = start + turn * pitch;
-        const QPolygonF wire({{x, faceBottom}, {x + pitch / 4.0, faceTop},
-            QPointF(x + pitch / 2.0, faceTop) + depth});
+        const QPolygonF wire({{x, faceBottom},
+                              {x + pitch / 4.0, faceTop},
+                              QPointF(x + pitch / 2.0, faceTop) + depth});
         painter.drawPolyline(wire);
     }
     DrawLeads(painter, {start, faceBottom}, {end, faceBottom});
 
-    Label(painter, {(start + end) / 2.0 + depth.x() / 2.0, 12.0}, QCoreApplication::translate("Drawings", "巻き数"));
+    Label(painter, {(start + end) / 2.0 + depth.x() / 2.0, 12.0},
+          QCoreApplication::translate("Drawings", "巻き数"));
 
     // Side, the height of the front face at the left.
     const double sideX = blockLeft - 12.0;
     DimensionBetween(painter, {blockLeft - 3.0, faceTop}, {sideX, faceTop},
-        {blockLeft - 3.0, faceBottom}, {sideX, faceBottom});
-    VerticalLabel(painter, {sideX - 12.0, (faceTop + faceBottom) / 2.0}, QCoreApplication::translate("Drawings", "辺の長さ"));
+                     {blockLeft - 3.0, faceBottom}, {sideX, faceBottom});
+    VerticalLabel(painter, {sideX - 12.0, (faceTop + faceBottom) / 2.0},
+                  QCoreApplication::translate("Drawings", "辺の長さ"));
 
     // Pitch, between the feet of two neighbouring turns on the lower front edge.
     const double pitchLeft = start + pitch;
     const double pitchRight = pitchLeft + pitch;
     const double pitchY = faceBottom + 10.0;
     DimensionBetween(painter, {pitchLeft, faceBottom + 3.0}, {pitchLeft, pitchY},
-        {pitchRight, faceBottom + 3.0}, {pitchRight, pitchY});
-    Label(painter, {(pitchLeft + pitchRight) / 2.0, pitchY + 10.0}, QCoreApplication::translate("Drawings", "ピッチ"));
+                     {pitchRight, faceBottom + 3.0}, {pitchRight, pitchY});
+    Label(painter, {(pitchLeft + pitchRight) / 2.0, pitchY + 10.0},
+          QCoreApplication::translate("Drawings", "ピッチ"));
 
     // Length, along the whole winding.
     const double lengthY = 133.0;
-    DimensionBetween(painter, {start, faceBottom + 8.0}, {start, lengthY},
-        {end, faceBottom + 8.0}, {end, lengthY});
-    Label(painter, {(start + end) / 2.0, lengthY}, QCoreApplication::translate("Drawings", "長さ"), true);
+    DimensionBetween(painter, {start, faceBottom + 8.0}, {start, lengthY}, {end, faceBottom + 8.0},
+                     {end, lengthY});
+    Label(painter, {(start + end) / 2.0, lengthY}, QCoreApplication::translate("Drawings", "長さ"),
+          true);
 
     painter.end();
     return pixmap;

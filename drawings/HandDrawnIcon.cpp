@@ -12,49 +12,21 @@ namespace {
 // the tile's edge, 'l' and 'b' its upper and lower blue, 'C' the wire in
 // front, 'c' the wire behind.
 constexpr const char* Icon16[] = {
-    ".BBBBBBBBBBBBBB.",
-    "BBllllllllllllBB",
-    "BllllllllllllllB",
-    "BllllClllClllClB",
-    "BllllCCllCCllCCB",
-    "BlllCCllCCllCClB",
-    "BlllCCllCCllCClB",
-    "BlllCCllCCllCClB",
-    "BbbCCbcCCbcCCbcB",
-    "BbbCCbcCCbcCCbcB",
-    "BbbCCbcCCbcCCbcB",
-    "BbCCbbCCbbCCbbcB",
-    "BbCCbbCCbbCCbbcB",
-    "BbbbbbbbbbbbbbbB",
-    "BBbbbbbbbbbbbbBB",
-    ".BBBBBBBBBBBBBB.",
+    ".BBBBBBBBBBBBBB.", "BBllllllllllllBB", "BllllllllllllllB", "BllllClllClllClB",
+    "BllllCCllCCllCCB", "BlllCCllCCllCClB", "BlllCCllCCllCClB", "BlllCCllCCllCClB",
+    "BbbCCbcCCbcCCbcB", "BbbCCbcCCbcCCbcB", "BbbCCbcCCbcCCbcB", "BbCCbbCCbbCCbbcB",
+    "BbCCbbCCbbCCbbcB", "BbbbbbbbbbbbbbbB", "BBbbbbbbbbbbbbBB", ".BBBBBBBBBBBBBB.",
 };
 
 constexpr const char* Icon24[] = {
-    "..BBBBBBBBBBBBBBBBBBBB..",
-    ".BllllllllllllllllllllB.",
-    "BllllllllllllllllllllllB",
-    "BllllllllllllllllllllllB",
-    "BllllllClllllClllllClllB",
-    "BllllllCCllllCCllllCCllB",
-    "BlllllCCllllCCllllCClllB",
-    "BlllllCCllllCCllllCClllB",
-    "BlllllCCllllCCllllCClllB",
-    "BllllCCclllCCclllCCclllB",
-    "BllllCCclllCCclllCCclllB",
-    "BllllCCclllCCclllCCclllB",
-    "BbbbCCbbcbCCbbcbCCbbcbbB",
-    "BbbbCCbbcbCCbbcbCCbbcbbB",
-    "BbbbCCbbcbCCbbcbCCbbcbbB",
-    "BbbCCbbbcCCbbbcCCbbbcbbB",
-    "BbbCCbbbcCCbbbcCCbbbcbbB",
-    "BbbCCbbbcCCbbbcCCbbbcbbB",
-    "BbCCbbbbCCbbbbCCbbbbcbbB",
-    "BbCCbbbbCCbbbbCCbbbbcbbB",
-    "BbbbbbbbbbbbbbbbbbbbbbbB",
-    "BbbbbbbbbbbbbbbbbbbbbbbB",
-    ".BbbbbbbbbbbbbbbbbbbbbB.",
-    "..BBBBBBBBBBBBBBBBBBBB..",
+    "..BBBBBBBBBBBBBBBBBBBB..", ".BllllllllllllllllllllB.", "BllllllllllllllllllllllB",
+    "BllllllllllllllllllllllB", "BllllllClllllClllllClllB", "BllllllCCllllCCllllCCllB",
+    "BlllllCCllllCCllllCClllB", "BlllllCCllllCCllllCClllB", "BlllllCCllllCCllllCClllB",
+    "BllllCCclllCCclllCCclllB", "BllllCCclllCCclllCCclllB", "BllllCCclllCCclllCCclllB",
+    "BbbbCCbbcbCCbbcbCCbbcbbB", "BbbbCCbbcbCCbbcbCCbbcbbB", "BbbbCCbbcbCCbbcbCCbbcbbB",
+    "BbbCCbbbcCCbbbcCCbbbcbbB", "BbbCCbbbcCCbbbcCCbbbcbbB", "BbbCCbbbcCCbbbcCCbbbcbbB",
+    "BbCCbbbbCCbbbbCCbbbbcbbB", "BbCCbbbbCCbbbbCCbbbbcbbB", "BbbbbbbbbbbbbbbbbbbbbbbB",
+    "BbbbbbbbbbbbbbbbbbbbbbbB", ".BbbbbbbbbbbbbbbbbbbbbB.", "..BBBBBBBBBBBBBBBBBBBB..",
 };
 
 QPixmap PixelIcon(const char* const* rows, int size)
@@ -64,12 +36,24 @@ QPixmap PixelIcon(const char* const* rows, int size)
         for (int x = 0; x < size; ++x) {
             QColor colour;
             switch (rows[y][x]) {
-            case 'B': colour = IconColours::TileEdge; break;
-            case 'l': colour = IconColours::TileTop; break;
-            case 'b': colour = IconColours::TileMiddle; break;
-            case 'C': colour = IconColours::WireFront; break;
-            case 'c': colour = IconColours::WireBehind; break;
-            default: colour = Qt::transparent; break;
+            case 'B':
+                colour = IconColours::TileEdge;
+                break;
+            case 'l':
+                colour = IconColours::TileTop;
+                break;
+            case 'b':
+                colour = IconColours::TileMiddle;
+                break;
+            case 'C':
+                colour = IconColours::WireFront;
+                break;
+            case 'c':
+                colour = IconColours::WireBehind;
+                break;
+            default:
+                colour = Qt::transparent;
+                break;
             }
             image.setPixelColor(x, y, colour);
         }

@@ -385,7 +385,8 @@ void ChartViewer::Save()
         saved = SavePicture(path);
     }
     if (!saved)
-        QMessageBox::warning(this, tr("グラフの書き出し"), tr("%1 に保存できませんでした。").arg(path));
+        QMessageBox::warning(this, tr("グラフの書き出し"),
+                             tr("%1 に保存できませんでした。").arg(path));
 }
 
 }  // namespace

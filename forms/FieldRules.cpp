@@ -26,8 +26,7 @@ void FillUnitList(QComboBox* list, UnitKind kind)
     const UnitList& units = UnitsOf(kind);
     list->setEditable(false);
     list->clear();
-    for (const UnitEntry& entry : units.entries)
-        list->addItem(QString::fromUtf16(entry.text));
+    for (const UnitEntry& entry : units.entries) list->addItem(QString::fromUtf16(entry.text));
     list->setCurrentIndex(units.initialIndex);
     DescribeList(list, UnitListName(kind));
 }

@@ -89,20 +89,29 @@ void TLCTankCircuitForm::SetKeyboardOrder()
 {
     // Within each tab: first row, second row, button, result.
     const QList<QWidget*> order{
-        ui->Inductance_0_Edit, ui->InductanceUnit_0_ComboBox,
-        ui->Capacitance_0_Edit, ui->CapacitanceUnit_0_ComboBox,
+        ui->Inductance_0_Edit,
+        ui->InductanceUnit_0_ComboBox,
+        ui->Capacitance_0_Edit,
+        ui->CapacitanceUnit_0_ComboBox,
         ui->Calc_0_Button,
-        ui->Frequency_0_Edit, ui->FrequencyUnit_0_ComboBox,
+        ui->Frequency_0_Edit,
+        ui->FrequencyUnit_0_ComboBox,
 
-        ui->Frequency_1_Edit, ui->FrequencyUnit_1_ComboBox,
-        ui->Inductance_1_Edit, ui->InductanceUnit_1_ComboBox,
+        ui->Frequency_1_Edit,
+        ui->FrequencyUnit_1_ComboBox,
+        ui->Inductance_1_Edit,
+        ui->InductanceUnit_1_ComboBox,
         ui->Calc_1_Button,
-        ui->Capacitance_1_Edit, ui->CapacitanceUnit_1_ComboBox,
+        ui->Capacitance_1_Edit,
+        ui->CapacitanceUnit_1_ComboBox,
 
-        ui->Frequency_2_Edit, ui->FrequencyUnit_2_ComboBox,
-        ui->Capacitance_2_Edit, ui->CapacitanceUnit_2_ComboBox,
+        ui->Frequency_2_Edit,
+        ui->FrequencyUnit_2_ComboBox,
+        ui->Capacitance_2_Edit,
+        ui->CapacitanceUnit_2_ComboBox,
         ui->Calc_2_Button,
-        ui->Inductance_2_Edit, ui->InductanceUnit_2_ComboBox,
+        ui->Inductance_2_Edit,
+        ui->InductanceUnit_2_ComboBox,
     };
     QWidget::setTabOrder(ui->PageControl1, order.front());
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
@@ -115,13 +124,10 @@ void TLCTankCircuitForm::showEvent(QShowEvent* event)
     if (!event->spontaneous()) RunEventHandler([this] { FormShow(); });
 }
 
-void TLCTankCircuitForm::FormShow()
-{
-    ui->PageControl1->setCurrentIndex(0);
-}
+void TLCTankCircuitForm::FormShow() { ui->PageControl1->setCurrentIndex(0); }
 
-void TLCTankCircuitForm::ShowResult(double& stored, double value, QLineEdit* field,
-                                    QComboBox* list, UnitKind kind)
+void TLCTankCircuitForm::ShowResult(double& stored, double value, QLineEdit* field, QComboBox* list,
+                                    UnitKind kind)
 {
     DisplayInSelectedUnit(list, ShownUnitOf(list), [&] {
         const QString text = ResultText(value, list, kind);
@@ -154,14 +160,17 @@ void TLCTankCircuitForm::Calculate(const sheet::Calculation& calculation, const 
 
 void TLCTankCircuitForm::Calc_0_ButtonClick()
 {
-    Calculate(sheet::lcFrequency, {sheet::inductanceRow, ui->Inductance_0_Edit, ui->InductanceUnit_0_ComboBox},
+    Calculate(sheet::lcFrequency,
+              {sheet::inductanceRow, ui->Inductance_0_Edit, ui->InductanceUnit_0_ComboBox},
               {sheet::capacitanceRow, ui->Capacitance_0_Edit, ui->CapacitanceUnit_0_ComboBox},
-              sheet::frequencyRow, LastFrequency, ui->Frequency_0_Edit, ui->FrequencyUnit_0_ComboBox);
+              sheet::frequencyRow, LastFrequency, ui->Frequency_0_Edit,
+              ui->FrequencyUnit_0_ComboBox);
 }
 
 void TLCTankCircuitForm::Calc_1_ButtonClick()
 {
-    Calculate(sheet::lcCapacitance, {sheet::frequencyRow, ui->Frequency_1_Edit, ui->FrequencyUnit_1_ComboBox},
+    Calculate(sheet::lcCapacitance,
+              {sheet::frequencyRow, ui->Frequency_1_Edit, ui->FrequencyUnit_1_ComboBox},
               {sheet::inductanceRow, ui->Inductance_1_Edit, ui->InductanceUnit_1_ComboBox},
               sheet::capacitanceRow, LastCapacitance, ui->Capacitance_1_Edit,
               ui->CapacitanceUnit_1_ComboBox);
@@ -169,9 +178,11 @@ void TLCTankCircuitForm::Calc_1_ButtonClick()
 
 void TLCTankCircuitForm::Calc_2_ButtonClick()
 {
-    Calculate(sheet::lcInductance, {sheet::frequencyRow, ui->Frequency_2_Edit, ui->FrequencyUnit_2_ComboBox},
+    Calculate(sheet::lcInductance,
+              {sheet::frequencyRow, ui->Frequency_2_Edit, ui->FrequencyUnit_2_ComboBox},
               {sheet::capacitanceRow, ui->Capacitance_2_Edit, ui->CapacitanceUnit_2_ComboBox},
-              sheet::inductanceRow, LastInductance, ui->Inductance_2_Edit, ui->InductanceUnit_2_ComboBox);
+              sheet::inductanceRow, LastInductance, ui->Inductance_2_Edit,
+              ui->InductanceUnit_2_ComboBox);
 }
 
 void TLCTankCircuitForm::FrequencyUnit_0_ComboBoxChange()
@@ -188,6 +199,6 @@ void TLCTankCircuitForm::CapacitanceUnit_1_ComboBoxChange()
 
 void TLCTankCircuitForm::InductanceUnit_2_ComboBoxChange()
 {
-    ShowResult(LastInductance, LastInductance, ui->Inductance_2_Edit,
-               ui->InductanceUnit_2_ComboBox, UnitKind::Inductance);
+    ShowResult(LastInductance, LastInductance, ui->Inductance_2_Edit, ui->InductanceUnit_2_ComboBox,
+               UnitKind::Inductance);
 }

@@ -54,8 +54,7 @@ private:
     // Stores a result and writes it in the unit of its list. The text is made
     // first, so a display that overflows changes neither the stored value nor
     // the field, and the list returns to the unit of the number shown.
-    void ShowResult(double& stored, double value, QLineEdit* field, QComboBox* list,
-                    UnitKind kind);
+    void ShowResult(double& stored, double value, QLineEdit* field, QComboBox* list, UnitKind kind);
     int& ShownUnitOf(const QComboBox* list);
 
     void AlignTabs();

@@ -151,8 +151,7 @@ double ReadByRule(std::string_view name, const QLineEdit* field, Rule rule)
 
 }  // namespace
 
-TMainForm::TMainForm(QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>())
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>())
 {
     ui->setupUi(this);
     SetUpAppearance();
@@ -217,7 +216,8 @@ void TMainForm::ConnectHandlers()
         {ui->GetLengthFromInductanceItem, &TMainForm::GetLengthFromInductanceItemExecute},
         {ui->GetRadiusFromInductanceItem, &TMainForm::GetRadiusFromInductanceItemExecute},
         {ui->GetTurnFromInductance_SquareItem, &TMainForm::GetTurnFromInductance_SquareItemExecute},
-        {ui->GetPitchFromInductance_SquareItem, &TMainForm::GetPitchFromInductance_SquareItemExecute},
+        {ui->GetPitchFromInductance_SquareItem,
+         &TMainForm::GetPitchFromInductance_SquareItemExecute},
         {ui->GetLengthFromInductance_SquareItem,
          &TMainForm::GetLengthFromInductance_SquareItemExecute},
         {ui->GetSideFromInductance_SquareItem, &TMainForm::GetSideFromInductance_SquareItemExecute},

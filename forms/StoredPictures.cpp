@@ -35,7 +35,8 @@ QPixmap StoredPicture(const QString& name)
 QIcon StoredApplicationIcon()
 {
     QIcon icon;
-    for (const int size : IconSizes) icon.addPixmap(StoredPicture(QStringLiteral("spirelo-%1").arg(size)));
+    for (const int size : IconSizes)
+        icon.addPixmap(StoredPicture(QStringLiteral("spirelo-%1").arg(size)));
     return icon;
 }
 
@@ -46,7 +47,8 @@ QPixmap StoredDiagram(const QString& name)
 {
     const std::string_view language = i18n::LanguageInUse();
     if (language == i18n::SourceLanguage) return StoredPicture(name);
-    return StoredPicture(name + QLatin1Char('-') + QString::fromUtf8(language.data(), qsizetype(language.size())));
+    return StoredPicture(name + QLatin1Char('-') +
+                         QString::fromUtf8(language.data(), qsizetype(language.size())));
 }
 
 }  // namespace

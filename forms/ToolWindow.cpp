@@ -62,7 +62,7 @@ bool CheckChoice(QRadioButton* choice)
 }  // namespace
 
 ToolWindow::ToolWindow(QWidget* owner, const ToolCalculations& calculations, const QString& title,
-                         const ToolPageTexts& texts)
+                       const ToolPageTexts& texts)
     : QWidget(owner, SecondaryWindowFlags),
       form_(std::make_unique<Ui::ToolWindow>()),
       calculations_(calculations)

@@ -75,7 +75,7 @@ protected:
     // Every tab starts with the inductance and its unit list ("μH" selected)
     // and ends with the calculate button and the result row.
     ToolWindow(QWidget* owner, const ToolCalculations& calculations, const QString& title,
-                const ToolPageTexts& texts);
+               const ToolPageTexts& texts);
 
     void showEvent(QShowEvent* event) override;
 

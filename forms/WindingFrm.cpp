@@ -46,7 +46,8 @@ TWindingForm::TWindingForm(QWidget* owner)
     : QWidget(owner, SecondaryWindowFlags), ui(std::make_unique<Ui::TWindingForm>())
 {
     ui->setupUi(this);
-    auto* search = new TWindingSearchPage([this](const sheet::Fields& design) { CalculateDesign(design); });
+    auto* search =
+        new TWindingSearchPage([this](const sheet::Fields& design) { CalculateDesign(design); });
     ui->WindingPages->addTab(search, search->windowTitle());
     setFont(WindowFont());
     ui->WindingPages->addTab(new TWindingPlotPage(ui->WindingPages), tr("グラフ"));
@@ -68,9 +69,11 @@ TWindingForm::TWindingForm(QWidget* owner)
     QPlainTextEdit* result = ui->Result_PlainTextEdit;
     result->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     result->setTabChangesFocus(true);
-    result->setFixedHeight(result->fontMetrics().lineSpacing() * resultLines + 2 * result->frameWidth() + 8);
-    const int columnWidth = result->fontMetrics().horizontalAdvance(QString(resultWidth, QChar(0x6570))) +
-                            2 * result->frameWidth() + 8;
+    result->setFixedHeight(result->fontMetrics().lineSpacing() * resultLines +
+                           2 * result->frameWidth() + 8);
+    const int columnWidth =
+        result->fontMetrics().horizontalAdvance(QString(resultWidth, QChar(0x6570))) +
+        2 * result->frameWidth() + 8;
     result->setFixedWidth(columnWidth);
     // Room for the warnings a coil can have at once, so that the window keeps its size.
     ui->Warning_Label->setFixedWidth(columnWidth);
@@ -84,8 +87,10 @@ TWindingForm::TWindingForm(QWidget* owner)
     for (int unit = ui->LengthUnit_ComboBox->count() - 1; unit >= 0; --unit) {
         ui->LengthUnit_ComboBox->setCurrentIndex(unit);
         LengthUnit_ComboBoxChange();
-        for (QLabel* caption : {ui->FormerUnitLabel, ui->WireUnitLabel, ui->WireOuterUnitLabel, ui->PitchUnitLabel})
-            caption->setMinimumWidth(std::max(caption->minimumWidth(), caption->sizeHint().width()));
+        for (QLabel* caption :
+             {ui->FormerUnitLabel, ui->WireUnitLabel, ui->WireOuterUnitLabel, ui->PitchUnitLabel})
+            caption->setMinimumWidth(
+                std::max(caption->minimumWidth(), caption->sizeHint().width()));
     }
     // The unit list comes after the inputs it applies to, before the button.
     setTabOrder(ui->Mounting_ComboBox, ui->LengthUnit_ComboBox);
@@ -95,9 +100,11 @@ TWindingForm::TWindingForm(QWidget* owner)
     // A page does not tell the tab widget its height for a width, so the
     // design page asks its own layout, for the width the window gives it.
     ui->DesignPage->layout()->activate();
-    const int diagramColumn = ui->DiagramLayout->sizeHint().width() + ui->DesignPageLayout->spacing();
+    const int diagramColumn =
+        ui->DiagramLayout->sizeHint().width() + ui->DesignPageLayout->spacing();
     const int width = 420 + diagramColumn + columnWidth;
-    ui->DesignPage->setMinimumHeight(ui->DesignPage->layout()->totalHeightForWidth(width - 2 * 4 - 2 * 4));
+    ui->DesignPage->setMinimumHeight(
+        ui->DesignPage->layout()->totalHeightForWidth(width - 2 * 4 - 2 * 4));
     MakeSecondaryWindow(this, width);
 
     ConnectHandler(ui->Calc_Button, &QPushButton::clicked, this, &TWindingForm::Calc_ButtonClick);
@@ -107,7 +114,8 @@ TWindingForm::TWindingForm(QWidget* owner)
                    &TWindingForm::FormerMaterial_ComboBoxChange);
     ConnectHandler(ui->LengthUnit_ComboBox, &QComboBox::currentIndexChanged, this,
                    &TWindingForm::LengthUnit_ComboBoxChange);
-    for (QRadioButton* mode : {ui->Turns_RadioButton, ui->Inductance_RadioButton, ui->PitchDesign_RadioButton}) {
+    for (QRadioButton* mode :
+         {ui->Turns_RadioButton, ui->Inductance_RadioButton, ui->PitchDesign_RadioButton}) {
         ConnectHandler(mode, &QRadioButton::toggled, this, &TWindingForm::RadioButtonsClick);
         ConnectHandler(mode, &QRadioButton::toggled, this, &TWindingForm::MarkResultStale);
     }
@@ -119,7 +127,8 @@ TWindingForm::TWindingForm(QWidget* owner)
     }
     for (QComboBox* list : ui->DesignPage->findChildren<QComboBox*>())
         ConnectHandler(list, &QComboBox::currentIndexChanged, this, &TWindingForm::MarkResultStale);
-    ui->Result_PlainTextEdit->setPlaceholderText(tr("[計算] を押すと、ここに結果が出ます。入力を変えると結果は消えます。"));
+    ui->Result_PlainTextEdit->setPlaceholderText(
+        tr("[計算] を押すと、ここに結果が出ます。入力を変えると結果は消えます。"));
 }
 
 void TWindingForm::Enamel_ComboBoxChange()
@@ -129,14 +138,16 @@ void TWindingForm::Enamel_ComboBoxChange()
 
 void TWindingForm::FormerMaterial_ComboBoxChange()
 {
-    ui->Permittivity_Edit->setEnabled(ui->FormerMaterial_ComboBox->currentIndex() == kTypedPermittivity);
+    ui->Permittivity_Edit->setEnabled(ui->FormerMaterial_ComboBox->currentIndex() ==
+                                      kTypedPermittivity);
 }
 
 // Every length field, and the lengths of the result, are in the one unit.
 void TWindingForm::LengthUnit_ComboBoxChange()
 {
     const QString unit = ui->LengthUnit_ComboBox->currentText();
-    for (QLabel* caption : {ui->FormerUnitLabel, ui->WireOuterUnitLabel, ui->PitchUnitLabel}) caption->setText(unit);
+    for (QLabel* caption : {ui->FormerUnitLabel, ui->WireOuterUnitLabel, ui->PitchUnitLabel})
+        caption->setText(unit);
     ui->WireUnitLabel->setText(unit + QStringLiteral(" / awg24"));
 }
 
@@ -168,7 +179,8 @@ sheet::Fields TWindingForm::DesignFields() const
     if (enamel == typedOverall)
         SetField(fields, "wire-outer", ui->WireOuter_Edit);
     else
-        fields.Set("enamel", std::u16string(kEnamelGrades[enamel < 0 ? kInitialEnamelGrade : enamel].field));
+        fields.Set("enamel",
+                   std::u16string(kEnamelGrades[enamel < 0 ? kInitialEnamelGrade : enamel].field));
     if (!ui->Inductance_RadioButton->isChecked()) SetField(fields, "turns", ui->Turns_Edit);
     if (!ui->Turns_RadioButton->isChecked()) {
         SetField(fields, "inductance", ui->Inductance_Edit);
@@ -184,13 +196,16 @@ sheet::Fields TWindingForm::DesignFields() const
     if (material == kTypedPermittivity)
         SetField(fields, "former-permittivity", ui->Permittivity_Edit);
     else
-        fields.Set("former-permittivity", std::u16string(kFormerMaterials[material < 0 ? 0 : material].field));
+        fields.Set("former-permittivity",
+                   std::u16string(kFormerMaterials[material < 0 ? 0 : material].field));
     return fields;
 }
 
 void TWindingForm::SetDesignFields(const sheet::Fields& fields, sheet::WindingMode mode)
 {
-    const auto text = [&](std::string_view name) { return QString::fromStdU16String(fields.Text(name)); };
+    const auto text = [&](std::string_view name) {
+        return QString::fromStdU16String(fields.Text(name));
+    };
     const auto entryOf = [&](const auto& entries, std::string_view name, int otherwise) {
         for (int i = 0; i < int(std::size(entries)); ++i)
             if (!entries[i].field.empty() && entries[i].field == fields.Text(name)) return i;
@@ -203,12 +218,14 @@ void TWindingForm::SetDesignFields(const sheet::Fields& fields, sheet::WindingMo
     ui->LengthUnit_ComboBox->setCurrentIndex(unitOf("length-unit", UnitKind::Length));
     ui->Former_Edit->setText(text("former"));
     ui->Wire_Edit->setText(text("wire"));
-    ui->Enamel_ComboBox->setCurrentIndex(fields.Has("wire-outer") ? typedOverall
-                                                                  : entryOf(kEnamelGrades, "enamel", kInitialEnamelGrade));
+    ui->Enamel_ComboBox->setCurrentIndex(
+        fields.Has("wire-outer") ? typedOverall
+                                 : entryOf(kEnamelGrades, "enamel", kInitialEnamelGrade));
     ui->WireOuter_Edit->setText(text("wire-outer"));
-    QRadioButton* const choice = mode == sheet::WindingMode::Analysis      ? ui->Turns_RadioButton
-                                 : mode == sheet::WindingMode::TurnsDesign ? ui->Inductance_RadioButton
-                                                                           : ui->PitchDesign_RadioButton;
+    QRadioButton* const choice = mode == sheet::WindingMode::Analysis ? ui->Turns_RadioButton
+                                 : mode == sheet::WindingMode::TurnsDesign
+                                     ? ui->Inductance_RadioButton
+                                     : ui->PitchDesign_RadioButton;
     choice->setChecked(true);
     ui->Turns_Edit->setText(text("turns"));
     ui->Inductance_Edit->setText(text("inductance"));
@@ -220,7 +237,8 @@ void TWindingForm::SetDesignFields(const sheet::Fields& fields, sheet::WindingMo
     ui->Mounting_ComboBox->setCurrentIndex(entryOf(kMountings, "mounting", 0));
     const int material = entryOf(kFormerMaterials, "former-permittivity", kTypedPermittivity);
     ui->FormerMaterial_ComboBox->setCurrentIndex(material);
-    ui->Permittivity_Edit->setText(material == kTypedPermittivity ? text("former-permittivity") : QString());
+    ui->Permittivity_Edit->setText(material == kTypedPermittivity ? text("former-permittivity")
+                                                                  : QString());
     Enamel_ComboBoxChange();
     FormerMaterial_ComboBoxChange();
     LengthUnit_ComboBoxChange();
@@ -244,8 +262,9 @@ QWidget* TWindingForm::FieldWidget(std::string_view field) const
         {"frequency", ui->Frequency_Edit},
         {"temperature", ui->Temperature_Edit},
         {"mounting", ui->Mounting_ComboBox},
-        {"former-permittivity", ui->Permittivity_Edit->isEnabled() ? static_cast<QWidget*>(ui->Permittivity_Edit)
-                                                                   : ui->FormerMaterial_ComboBox},
+        {"former-permittivity", ui->Permittivity_Edit->isEnabled()
+                                    ? static_cast<QWidget*>(ui->Permittivity_Edit)
+                                    : ui->FormerMaterial_ComboBox},
     };
     for (const auto& entry : widgets)
         if (entry.name == field) return entry.widget;
@@ -254,7 +273,8 @@ QWidget* TWindingForm::FieldWidget(std::string_view field) const
 
 void TWindingForm::MarkResultStale()
 {
-    if (ui->Result_PlainTextEdit->toPlainText().isEmpty() && ui->Warning_Label->text().isEmpty()) return;
+    if (ui->Result_PlainTextEdit->toPlainText().isEmpty() && ui->Warning_Label->text().isEmpty())
+        return;
     ui->Result_PlainTextEdit->clear();
     ui->Warning_Label->clear();
 }
@@ -275,9 +295,11 @@ void TWindingForm::Calc_ButtonClick()
                         tr("※ %1").arg(QString::fromStdString(warning));
         ui->Result_PlainTextEdit->setPlainText(block);
         ui->Warning_Label->setText(warnings);
-        findChild<TWindingPlotPage*>()->ShowDesign(answer, ui->FrequencyUnit_ComboBox->currentIndex());
+        findChild<TWindingPlotPage*>()->ShowDesign(answer,
+                                                   ui->FrequencyUnit_ComboBox->currentIndex());
     } catch (...) {
-        const reports::Report report = reports::Of(reports::Catching::Handler, std::current_exception());
+        const reports::Report report =
+            reports::Of(reports::Catching::Handler, std::current_exception());
         MarkResultStale();
         QWidget* const field = FieldWidget(fields.FailedField());
         QString text = QString::fromStdU16String(report.text);
@@ -292,7 +314,9 @@ void TWindingForm::Calc_ButtonClick()
 
 void TWindingForm::CalculateDesign(const sheet::Fields& design)
 {
-    const auto text = [&](std::string_view name) { return QString::fromStdU16String(design.Text(name)); };
+    const auto text = [&](std::string_view name) {
+        return QString::fromStdU16String(design.Text(name));
+    };
     const auto entryOf = [&](const auto& entries, std::string_view name, int otherwise) {
         for (int i = 0; i < int(std::size(entries)); ++i)
             if (!entries[i].field.empty() && entries[i].field == design.Text(name)) return i;

@@ -40,14 +40,22 @@ const char16_t separators[] = {u'.', u',', u'\u066B'};
 char16_t CharacterOf(std::uint8_t byte)
 {
     switch (byte) {
-    case 0x80: return u'\uFF10';
-    case 0x81: return u'\uFF11';
-    case 0x82: return u'\uFF0E';
-    case 0x83: return u'\u00A0';
-    case 0x84: return u'\u3000';
-    case 0x85: return u'\u066B';
-    case 0x86: return u'\u0661';
-    default: return char16_t(byte);
+    case 0x80:
+        return u'\uFF10';
+    case 0x81:
+        return u'\uFF11';
+    case 0x82:
+        return u'\uFF0E';
+    case 0x83:
+        return u'\u00A0';
+    case 0x84:
+        return u'\u3000';
+    case 0x85:
+        return u'\u066B';
+    case 0x86:
+        return u'\u0661';
+    default:
+        return char16_t(byte);
     }
 }
 
@@ -172,8 +180,7 @@ void FuzzFloatToStr(long double value)
     }
     Check(std::signbit(read) == std::signbit(value), "the sign did not come back", text);
     const long double magnitude = fabsl(read);
-    Check(isFixed == (magnitude >= 1e-4L && magnitude < 1e15L), "notation for the magnitude",
-          text);
+    Check(isFixed == (magnitude >= 1e-4L && magnitude < 1e15L), "notation for the magnitude", text);
     // Half a unit of the 15th digit is at most 5e-15 of the value; the
     // reading back adds its own rounding, and denormals have fewer bits.
     const long double error = fabsl(read - value);

@@ -32,8 +32,8 @@ public:
     // When the product of the two end values is within ε of zero, the search
     // ends at once at an end: the first one when its value is within ε of zero,
     // otherwise the second, whatever its value.
-    static T bisection(boost::function1<T, T> function, const T& initial_x1,
-                       const T& initial_x2, int trial_max_count, int& trial_count)
+    static T bisection(boost::function1<T, T> function, const T& initial_x1, const T& initial_x2,
+                       int trial_max_count, int& trial_count)
     {
         return Search(function, initial_x1, initial_x2, trial_max_count, trial_count, false);
     }
@@ -61,13 +61,15 @@ public:
     // end values do not have opposite signs (neither being zero) or when a
     // value is not a number. Only signs are compared, so the result does not
     // depend on the scale of the function either.
-    static std::optional<Root> signChangeToLastBit(const boost::function1<T, T>& function, T x1, T x2)
+    static std::optional<Root> signChangeToLastBit(const boost::function1<T, T>& function, T x1,
+                                                   T x2)
     {
         T f1 = function(x1);
         if (f1 == 0) return Root{x1, f1};
         T f2 = function(x2);
         if (f2 == 0) return Root{x2, f2};
-        if (std::isnan(f1) || std::isnan(f2) || std::isless(f1, 0) == std::isless(f2, 0)) return std::nullopt;
+        if (std::isnan(f1) || std::isnan(f2) || std::isless(f1, 0) == std::isless(f2, 0))
+            return std::nullopt;
 
         // Each halving keeps f1 and f2 of opposite signs; the midpoint of two
         // neighbouring doubles is one of them, which ends the loop.
@@ -87,8 +89,8 @@ public:
     }
 
 private:
-    static T Search(const boost::function1<T, T>& function, const T& initial_x1, const T& initial_x2,
-                    int trial_max_count, int& trial_count, bool onlyTrueEnds)
+    static T Search(const boost::function1<T, T>& function, const T& initial_x1,
+                    const T& initial_x2, int trial_max_count, int& trial_count, bool onlyTrueEnds)
     {
         T x1 = initial_x1;
         T x2 = initial_x2;
@@ -97,7 +99,8 @@ private:
 
         // A zero or NaN product passes: only a strictly positive one is refused.
         if (Extended(f1) * f2 > 0)
-            throw EKaBisectionSameSign(Message(": function(initial_x1) and function(initial_x2) are same sign"));
+            throw EKaBisectionSameSign(
+                Message(": function(initial_x1) and function(initial_x2) are same sign"));
 
         trial_count = 0;
         const T endProduct = (Extended(f1) * f2).ToDouble();

@@ -60,7 +60,8 @@ public:
     // Integrates the kind's integrand of the modulus with n Simpson subintervals.
     virtual T Calculate(T modulus, int n)
     {
-        return Integrate(modulus, n, [this, n](int j, double theta) { return RootAt(n, j, theta); });
+        return Integrate(modulus, n,
+                         [this, n](int j, double theta) { return RootAt(n, j, theta); });
     }
 
     // K(k) and E(k), each the value its kind's Calculate gives, from one pass
@@ -97,7 +98,8 @@ private:
     // sine comes from the table when n is the tabulated count.
     Extended RootAt(int n, int j, double theta) const
     {
-        if (n == TabulatedSubintervals) return RootOf(TabulatedSines()[static_cast<std::size_t>(j)]);
+        if (n == TabulatedSubintervals)
+            return RootOf(TabulatedSines()[static_cast<std::size_t>(j)]);
         return RootOf(Sin(Extended(theta)));
     }
 
@@ -108,8 +110,9 @@ private:
     {
         k = modulus;
         TKaSimpsonsRule<T> rule;
-        rule.SetSamples([this, &rootAt](int j, double theta) { return OfRoot(rootAt(j, theta)).ToDouble(); },
-                        0.0, HalfPi(), n);
+        rule.SetSamples(
+            [this, &rootAt](int j, double theta) { return OfRoot(rootAt(j, theta)).ToDouble(); },
+            0.0, HalfPi(), n);
         return rule.Calculate();
     }
 };
@@ -153,7 +156,8 @@ EllipticIntegralPair<T> TKaCompleteEllipticIntegral<T>::CalculateBothKinds(T mod
 }
 
 template <typename T>
-bool TKaCompleteEllipticIntegral<T>::CalculateBothKindsUnchecked(T modulus, EllipticIntegralPair<T>& result)
+bool TKaCompleteEllipticIntegral<T>::CalculateBothKindsUnchecked(T modulus,
+                                                                 EllipticIntegralPair<T>& result)
 {
     constexpr int n = TabulatedSubintervals;
     const auto& sines = TabulatedSines();
@@ -201,7 +205,8 @@ EllipticIntegralPair<T> TKaCompleteEllipticIntegral<T>::CalculateBothKindsChecke
     });
 
     TKaCompleteEllipticIntegral_SecondKind<T> second;
-    const T E = second.Integrate(modulus, n,
-                                 [&roots](int j, double) { return Extended(roots[static_cast<std::size_t>(j)]); });
+    const T E = second.Integrate(modulus, n, [&roots](int j, double) {
+        return Extended(roots[static_cast<std::size_t>(j)]);
+    });
     return {K, E};
 }

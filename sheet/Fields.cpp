@@ -73,7 +73,8 @@ double Fields::Millimetres(std::string_view name) const
 
 double Fields::DiameterAsRadius(std::string_view name) const
 {
-    return Reading(name, [](std::u16string_view text) { return fieldtext::DiameterAsRadius(text); });
+    return Reading(name,
+                   [](std::u16string_view text) { return fieldtext::DiameterAsRadius(text); });
 }
 
 double Fields::NonZeroPitch(std::string_view name) const
@@ -86,7 +87,8 @@ double Fields::NonZeroPitch(std::string_view name) const
 double Fields::WithUnit(std::string_view name, UnitKind kind, std::string_view unitName) const
 {
     const int unit = Unit(unitName);
-    return Reading(name, [&](std::u16string_view text) { return fieldtext::WithUnit(text, kind, unit); });
+    return Reading(name,
+                   [&](std::u16string_view text) { return fieldtext::WithUnit(text, kind, unit); });
 }
 
 }  // namespace sheet

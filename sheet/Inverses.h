@@ -45,50 +45,51 @@ struct Inverse {
 // The solenoid's six, on the windows' model or on another one (the exact
 // coefficient of the command line's --exact).
 template <class Model>
-using SolenoidInverses = std::tuple<
-    Inverse<TKaTurnsCalculator<double, Model>,
-            &TKaTurnsCalculator<double, Model>::SetInductanceRadiusAndLength, Shape::Solenoid,
-            Sought::Turns, Given::Length>,
-    Inverse<TKaPitchCalculator<double, Model>,
-            &TKaPitchCalculator<double, Model>::SetInductanceRadiusAndLength, Shape::Solenoid,
-            Sought::Pitch, Given::Length>,
-    Inverse<TKaLengthCalculator_Turns<double, Model>,
-            &TKaLengthCalculator_Turns<double, Model>::SetInductanceRadiusAndTurns, Shape::Solenoid,
-            Sought::Length, Given::Turns>,
-    Inverse<TKaLengthCalculator_Pitch<double, Model>,
-            &TKaLengthCalculator_Pitch<double, Model>::SetInductanceRadiusAndPitch, Shape::Solenoid,
-            Sought::Length, Given::Pitch>,
-    Inverse<TKaRadiusCalculator_Turns<double, Model>,
-            &TKaRadiusCalculator_Turns<double, Model>::SetInductanceLengthAndTurns, Shape::Solenoid,
-            Sought::Size, Given::Turns>,
-    Inverse<TKaRadiusCalculator_Pitch<double, Model>,
-            &TKaRadiusCalculator_Pitch<double, Model>::SetInductanceLengthAndPitch, Shape::Solenoid,
-            Sought::Size, Given::Pitch>>;
+using SolenoidInverses =
+    std::tuple<Inverse<TKaTurnsCalculator<double, Model>,
+                       &TKaTurnsCalculator<double, Model>::SetInductanceRadiusAndLength,
+                       Shape::Solenoid, Sought::Turns, Given::Length>,
+               Inverse<TKaPitchCalculator<double, Model>,
+                       &TKaPitchCalculator<double, Model>::SetInductanceRadiusAndLength,
+                       Shape::Solenoid, Sought::Pitch, Given::Length>,
+               Inverse<TKaLengthCalculator_Turns<double, Model>,
+                       &TKaLengthCalculator_Turns<double, Model>::SetInductanceRadiusAndTurns,
+                       Shape::Solenoid, Sought::Length, Given::Turns>,
+               Inverse<TKaLengthCalculator_Pitch<double, Model>,
+                       &TKaLengthCalculator_Pitch<double, Model>::SetInductanceRadiusAndPitch,
+                       Shape::Solenoid, Sought::Length, Given::Pitch>,
+               Inverse<TKaRadiusCalculator_Turns<double, Model>,
+                       &TKaRadiusCalculator_Turns<double, Model>::SetInductanceLengthAndTurns,
+                       Shape::Solenoid, Sought::Size, Given::Turns>,
+               Inverse<TKaRadiusCalculator_Pitch<double, Model>,
+                       &TKaRadiusCalculator_Pitch<double, Model>::SetInductanceLengthAndPitch,
+                       Shape::Solenoid, Sought::Size, Given::Pitch>>;
 
 // The square coil's five, on the windows' model or on another one (the
 // closed form without its cancellation, --exact): its length is found from
 // the pitch only.
 template <class Model = TKaInductanceCalculator_Square<double>>
-using SquareInverses = std::tuple<
-    Inverse<TKaTurnsCalculator_Square<double, Model>,
-            &TKaTurnsCalculator_Square<double, Model>::SetInductanceSideAndLength, Shape::Square,
-            Sought::Turns, Given::Length>,
-    Inverse<TKaPitchCalculator_Square<double, Model>,
-            &TKaPitchCalculator_Square<double, Model>::SetInductanceSideAndLength, Shape::Square,
-            Sought::Pitch, Given::Length>,
-    Inverse<TKaLengthCalculator_Pitch_Square<double, Model>,
-            &TKaLengthCalculator_Pitch_Square<double, Model>::SetInductanceSideAndPitch, Shape::Square,
-            Sought::Length, Given::Pitch>,
-    Inverse<TKaSideCalculator_Turns_Square<double, Model>,
-            &TKaSideCalculator_Turns_Square<double, Model>::SetInductanceLengthAndTurns, Shape::Square,
-            Sought::Size, Given::Turns>,
-    Inverse<TKaSideCalculator_Pitch_Square<double, Model>,
-            &TKaSideCalculator_Pitch_Square<double, Model>::SetInductanceLengthAndPitch, Shape::Square,
-            Sought::Size, Given::Pitch>>;
+using SquareInverses =
+    std::tuple<Inverse<TKaTurnsCalculator_Square<double, Model>,
+                       &TKaTurnsCalculator_Square<double, Model>::SetInductanceSideAndLength,
+                       Shape::Square, Sought::Turns, Given::Length>,
+               Inverse<TKaPitchCalculator_Square<double, Model>,
+                       &TKaPitchCalculator_Square<double, Model>::SetInductanceSideAndLength,
+                       Shape::Square, Sought::Pitch, Given::Length>,
+               Inverse<TKaLengthCalculator_Pitch_Square<double, Model>,
+                       &TKaLengthCalculator_Pitch_Square<double, Model>::SetInductanceSideAndPitch,
+                       Shape::Square, Sought::Length, Given::Pitch>,
+               Inverse<TKaSideCalculator_Turns_Square<double, Model>,
+                       &TKaSideCalculator_Turns_Square<double, Model>::SetInductanceLengthAndTurns,
+                       Shape::Square, Sought::Size, Given::Turns>,
+               Inverse<TKaSideCalculator_Pitch_Square<double, Model>,
+                       &TKaSideCalculator_Pitch_Square<double, Model>::SetInductanceLengthAndPitch,
+                       Shape::Square, Sought::Size, Given::Pitch>>;
 
 // The eleven of the tool windows.
-using WindowInverses = decltype(std::tuple_cat(
-    std::declval<SolenoidInverses<TKaInductanceCalculator<double>>>(), std::declval<SquareInverses<>>()));
+using WindowInverses =
+    decltype(std::tuple_cat(std::declval<SolenoidInverses<TKaInductanceCalculator<double>>>(),
+                            std::declval<SquareInverses<>>()));
 
 // What an entry finds from what, in words: "solenoid turns", "solenoid
 // radius from pitch", "square length from pitch".
@@ -109,8 +110,9 @@ inline std::string InverseName(Shape shape, Sought sought, Given given)
 template <class Table, class Visit>
 void ForEachInverse(Visit&& visit)
 {
-    [&]<class... Entry>(std::tuple<Entry...>*) { (visit.template operator()<Entry>(), ...); }(
-        static_cast<Table*>(nullptr));
+    [&]<class... Entry>(std::tuple<Entry...>*) {
+        (visit.template operator()<Entry>(), ...);
+    }(static_cast<Table*>(nullptr));
 }
 
 // The table's calculator for a question, or null when the table has none.

@@ -37,7 +37,10 @@ using reports::Catching;
 // the rows of a table.
 struct ContextNagaoka {
     Context* context;
-    double operator()(double radius, double length) const { return context->Nagaoka(radius, length); }
+    double operator()(double radius, double length) const
+    {
+        return context->Nagaoka(radius, length);
+    }
 };
 
 Answer InductanceAnswer(double inductance, const Fields& in)
@@ -83,7 +86,8 @@ Answer Square(const Fields& in, Context& context)
     model.SetSide(side);
     Answer answer = Forward(model, in);
     if (context.refuseNonPositiveSquare) {
-        const double winding = in.Has("turns") ? in.Real("turns").ToDouble() : in.Millimetres("pitch");
+        const double winding =
+            in.Has("turns") ? in.Real("turns").ToDouble() : in.Millimetres("pitch");
         RefuseCancelledSquareInductance(answer.value, side, in.Millimetres("length"), winding);
     }
     return answer;
@@ -122,7 +126,7 @@ Answer SolenoidInverse(const Fields& in, Context& context)
 {
     if (context.exact)
         return FindInverse<SolenoidInverses<ExactInductanceCalculator<double>>>(in, Shape::Solenoid,
-                                                                                    sought);
+                                                                                sought);
     return FindInverse<WindowInverses>(in, Shape::Solenoid, sought);
 }
 
@@ -135,8 +139,7 @@ Answer SquareInverse(const Fields& in, Context& context)
     return FindInverse<WindowInverses>(in, Shape::Square, sought);
 }
 
-template <const Row& first, const Row& second, const Row& result,
-          double (*formula)(double, double)>
+template <const Row& first, const Row& second, const Row& result, double (*formula)(double, double)>
 Answer Resonance(const Fields& in, Context&)
 {
     const double a = in.WithUnit(first.name, first.kind, first.unit);
@@ -160,11 +163,14 @@ const Calculation squareTurns{"square-turns", Catching::Handler, SquareInverse<S
 const Calculation squarePitch{"square-pitch", Catching::Handler, SquareInverse<Sought::Pitch>};
 const Calculation squareLength{"square-length", Catching::Handler, SquareInverse<Sought::Length>};
 const Calculation squareSide{"square-side", Catching::Handler, SquareInverse<Sought::Size>};
-const Calculation lcFrequency{"lc-frequency", Catching::EventLoop,
-                              Resonance<inductanceRow, capacitanceRow, frequencyRow, ResonantFrequency>};
-const Calculation lcCapacitance{"lc-capacitance", Catching::EventLoop,
-                                Resonance<frequencyRow, inductanceRow, capacitanceRow, ResonantCapacitance>};
-const Calculation lcInductance{"lc-inductance", Catching::EventLoop,
-                               Resonance<frequencyRow, capacitanceRow, inductanceRow, ResonantInductance>};
+const Calculation lcFrequency{
+    "lc-frequency", Catching::EventLoop,
+    Resonance<inductanceRow, capacitanceRow, frequencyRow, ResonantFrequency>};
+const Calculation lcCapacitance{
+    "lc-capacitance", Catching::EventLoop,
+    Resonance<frequencyRow, inductanceRow, capacitanceRow, ResonantCapacitance>};
+const Calculation lcInductance{
+    "lc-inductance", Catching::EventLoop,
+    Resonance<frequencyRow, capacitanceRow, inductanceRow, ResonantInductance>};
 
 }  // namespace sheet

@@ -54,7 +54,10 @@ struct Calculation {
     reports::Catching catching;  // which report a failure gets
     Answer (*calculate)(const Fields& fields, Context& context);
 
-    Answer operator()(const Fields& fields, Context& context) const { return calculate(fields, context); }
+    Answer operator()(const Fields& fields, Context& context) const
+    {
+        return calculate(fields, context);
+    }
 };
 
 // The main window's tabs: cross-section, length, then the turns (a real

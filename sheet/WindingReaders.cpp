@@ -76,7 +76,8 @@ double Pitch(const Fields& in, double overallDiameter)
 
 double BareDiameterOf(std::u16string_view text, int unit)
 {
-    if (const auto gauge = winding::ParseWireGauge(ToUtf8(text))) return winding::GaugeDiameter(*gauge);
+    if (const auto gauge = winding::ParseWireGauge(ToUtf8(text)))
+        return winding::GaugeDiameter(*gauge);
     return LengthOf(text, unit);
 }
 
@@ -93,8 +94,9 @@ winding::EnamelGrade Grade(std::u16string_view text)
     if (name == "grade1" || Blank(text)) return winding::EnamelGrade::Grade1;
     if (name == "grade2") return winding::EnamelGrade::Grade2;
     if (name == "grade3") return winding::EnamelGrade::Grade3;
-    throw winding::EWindingError(
-        std::string(i18n::translate("WindingSheet", "エナメルの種別は none、grade1、grade2、grade3 のいずれかで指定してください。")));
+    throw winding::EWindingError(std::string(i18n::translate(
+        "WindingSheet",
+        "エナメルの種別は none、grade1、grade2、grade3 のいずれかで指定してください。")));
 }
 
 winding::Mounting MountingOf(std::u16string_view text)
@@ -102,14 +104,16 @@ winding::Mounting MountingOf(std::u16string_view text)
     const std::string name = Lower(text);
     if (name == "free" || Blank(text)) return winding::Mounting::Free;
     if (name == "grounded") return winding::Mounting::Grounded;
-    throw winding::EWindingError(
-        std::string(i18n::translate("WindingSheet", "取り付け方は free（両端を回路に接続）か grounded（一端を接地）で指定してください。")));
+    throw winding::EWindingError(std::string(i18n::translate(
+        "WindingSheet",
+        "取り付け方は free（両端を回路に接続）か grounded（一端を接地）で指定してください。")));
 }
 
 double Permittivity(std::u16string_view text)
 {
     if (Blank(text)) return 1;
-    if (const auto material = winding::FindFormerMaterial(ToUtf8(text))) return material->permittivity;
+    if (const auto material = winding::FindFormerMaterial(ToUtf8(text)))
+        return material->permittivity;
     return fieldtext::Real(text).ToDouble();
 }
 

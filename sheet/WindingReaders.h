@@ -44,8 +44,8 @@ double WithUnit(const Fields& in, std::string_view name, UnitKind kind, std::str
 double BareDiameterOf(std::u16string_view text, int unit = 0);
 double BareDiameter(const Fields& in);
 
-winding::EnamelGrade Grade(std::u16string_view text);            // empty: grade 1
-winding::Mounting MountingOf(std::u16string_view text);          // empty: free
-double Permittivity(std::u16string_view text);                   // empty: 1 (air)
+winding::EnamelGrade Grade(std::u16string_view text);    // empty: grade 1
+winding::Mounting MountingOf(std::u16string_view text);  // empty: free
+double Permittivity(std::u16string_view text);           // empty: 1 (air)
 
 }  // namespace sheet::windingfields

@@ -46,7 +46,8 @@ std::vector<std::u16string_view> Items(std::u16string_view text)
 [[noreturn]] void TooMany()
 {
     throw winding::EWindingError(std::string(
-        i18n::Arg(i18n::translate("WindingSearchSheet", "値が多すぎます（%1 個まで）。"), std::to_string(kMostListed))));
+        i18n::Arg(i18n::translate("WindingSearchSheet", "値が多すぎます（%1 個まで）。"),
+                  std::to_string(kMostListed))));
 }
 
 // FROM, FROM + STEP, … not past TO, in the text's own unit.
@@ -54,7 +55,8 @@ std::vector<long double> Range(long double from, long double to, long double ste
 {
     if (!(step > 0) || !std::isfinite(from) || !std::isfinite(to))
         throw winding::EWindingError(std::string(
-            i18n::translate("WindingSearchSheet", "範囲は FROM:TO:STEP（STEP は 0 より大きく）で指定してください。")));
+            i18n::translate("WindingSearchSheet",
+                            "範囲は FROM:TO:STEP（STEP は 0 より大きく）で指定してください。")));
     std::vector<long double> values;
     const long double direction = to >= from ? 1 : -1;
     for (long double k = 0;; ++k) {
@@ -80,8 +82,9 @@ std::vector<double> Formers(std::u16string_view text)
         return p;
     }();
     if (parts.size() == 3) {
-        for (const long double mm : Range(fieldtext::Real(parts[0]).Value(), fieldtext::Real(parts[1]).Value(),
-                                          fieldtext::Real(parts[2]).Value()))
+        for (const long double mm :
+             Range(fieldtext::Real(parts[0]).Value(), fieldtext::Real(parts[1]).Value(),
+                   fieldtext::Real(parts[2]).Value()))
             formers.push_back(NotUnderflowed(Extended(mm), fieldtext::FromMillimetres(mm)));
         return formers;
     }
@@ -95,14 +98,16 @@ std::vector<double> Formers(std::u16string_view text)
 std::string GaugeName(const winding::WireGauge& gauge)
 {
     const std::string system = gauge.system == winding::GaugeSystem::AWG ? "awg" : "swg";
-    return system + (gauge.number >= 0 ? std::to_string(gauge.number) : std::to_string(1 - gauge.number) + "/0");
+    return system + (gauge.number >= 0 ? std::to_string(gauge.number)
+                                       : std::to_string(1 - gauge.number) + "/0");
 }
 
 [[noreturn]] void UnreadableWires(std::u16string_view item)
 {
     throw winding::EWindingError(i18n::Arg(
         i18n::translate("WindingSearchSheet",
-                        "線の指定「%1」を読めません（例: awg14..awg30、swg16..swg30/2、0.3..1.5/0.1、awg14,awg16,0.8）。"),
+                        "線の指定「%1」を読めません（例: "
+                        "awg14..awg30、swg16..swg30/2、0.3..1.5/0.1、awg14,awg16,0.8）。"),
         ToUtf8(item)));
 }
 
@@ -118,8 +123,8 @@ void AddWires(std::u16string_view item, std::vector<winding::SearchWire>& wires)
     std::u16string_view to = Trimmed(item.substr(dots + 2));
     std::u16string_view step;
     // A step follows the last "/", unless that is the "/0" of a gauge such as awg4/0.
-    if (const std::size_t slash = to.rfind(u'/'); slash != to.npos && slash + 1 < to.size() &&
-                                                       Trimmed(to.substr(slash + 1)) != u"0") {
+    if (const std::size_t slash = to.rfind(u'/');
+        slash != to.npos && slash + 1 < to.size() && Trimmed(to.substr(slash + 1)) != u"0") {
         step = Trimmed(to.substr(slash + 1));
         to = Trimmed(to.substr(0, slash));
     }
@@ -192,11 +197,12 @@ winding::SearchConstraints WindingSearch(const Fields& in)
     c.formerPermittivity = in.Rule("former-permittivity", Permittivity);
     if (!Blank(in.Text("min-srf-ratio"))) c.minSelfResonanceRatio = in.Rule("min-srf-ratio", Real);
     if (!Blank(in.Text("top"))) {
-        const double top = in.Rule("top", [](std::u16string_view text) { return fieldtext::WholeNumber(text); });
+        const double top =
+            in.Rule("top", [](std::u16string_view text) { return fieldtext::WholeNumber(text); });
         if (!(top >= 1 && top <= 1000))
             in.Rule("top", [](std::u16string_view) -> int {
-                throw winding::EWindingError(
-                    std::string(i18n::translate("WindingSearchSheet", "示す設計の数は 1 から 1000 までにしてください。")));
+                throw winding::EWindingError(std::string(i18n::translate(
+                    "WindingSearchSheet", "示す設計の数は 1 から 1000 までにしてください。")));
             });
         c.top = static_cast<std::size_t>(top);
     }
@@ -206,18 +212,29 @@ winding::SearchConstraints WindingSearch(const Fields& in)
 
 WindingAnswer AnswerOf(const winding::SearchDesign& design, const winding::SearchConstraints& c)
 {
-    return {WindingMode::TurnsDesign,   design.coil,  design.wireUsed.bareDiameter, design.wireUsed.overallDiameter,
-            design.exactTurns,          c.inductance, c.temperature,               c.frequency,
-            c.mounting,                 c.formerPermittivity};
+    return {WindingMode::TurnsDesign,
+            design.coil,
+            design.wireUsed.bareDiameter,
+            design.wireUsed.overallDiameter,
+            design.exactTurns,
+            c.inductance,
+            c.temperature,
+            c.frequency,
+            c.mounting,
+            c.formerPermittivity};
 }
 
 std::string_view FieldOf(winding::SearchRejection rejection)
 {
     switch (rejection) {
-    case winding::SearchRejection::NoCoil: return "inductance";
-    case winding::SearchRejection::Length: return "max-length";
-    case winding::SearchRejection::WireLength: return "max-wire-length";
-    case winding::SearchRejection::SelfResonance: return "min-srf-ratio";
+    case winding::SearchRejection::NoCoil:
+        return "inductance";
+    case winding::SearchRejection::Length:
+        return "max-length";
+    case winding::SearchRejection::WireLength:
+        return "max-wire-length";
+    case winding::SearchRejection::SelfResonance:
+        return "min-srf-ratio";
     }
     return {};
 }
@@ -226,26 +243,36 @@ std::string_view FieldOf(winding::WindingQuantity quantity)
 {
     using Q = winding::WindingQuantity;
     switch (quantity) {
-    case Q::Former: return "former";
+    case Q::Former:
+        return "former";
     case Q::Wire:
-    case Q::OverallDiameter: return "wire";
-    case Q::Inductance: return "inductance";
-    case Q::Frequency: return "frequency";
-    case Q::Temperature: return "temperature";
-    case Q::Permittivity: return "former-permittivity";
+    case Q::OverallDiameter:
+        return "wire";
+    case Q::Inductance:
+        return "inductance";
+    case Q::Frequency:
+        return "frequency";
+    case Q::Temperature:
+        return "temperature";
+    case Q::Permittivity:
+        return "former-permittivity";
     case Q::Pitch:
     case Q::Turns:
-    case Q::None: break;
+    case Q::None:
+        break;
     }
     return {};
 }
 
-Fields WindingFieldsOf(const winding::SearchDesign& design, const winding::SearchConstraints& c, const Fields& search)
+Fields WindingFieldsOf(const winding::SearchDesign& design, const winding::SearchConstraints& c,
+                       const Fields& search)
 {
     Fields fields;
     fields.Set("former", MillimetreText(design.formerDiameter));
     const std::string& wire = c.wires[design.wire].name;
-    fields.Set("wire", winding::ParseWireGauge(wire) ? FromUtf8(wire) : MillimetreText(design.wireUsed.bareDiameter));
+    fields.Set("wire", winding::ParseWireGauge(wire)
+                           ? FromUtf8(wire)
+                           : MillimetreText(design.wireUsed.bareDiameter));
     fields.Set("enamel", search.Text("enamel"));
     fields.Set("inductance", search.Text("inductance"));
     fields.SetUnit("inductance-unit", search.Unit("inductance-unit"));
@@ -253,7 +280,8 @@ Fields WindingFieldsOf(const winding::SearchDesign& design, const winding::Searc
     fields.Set("pitch", MillimetreText(design.pitchRatio * design.wireUsed.overallDiameter));
     fields.Set("frequency", search.Text("frequency"));
     fields.SetUnit("frequency-unit", search.Unit("frequency-unit"));
-    fields.Set("temperature", Blank(search.Text("temperature")) ? FloatToStr(c.temperature) : search.Text("temperature"));
+    fields.Set("temperature", Blank(search.Text("temperature")) ? FloatToStr(c.temperature)
+                                                                : search.Text("temperature"));
     fields.Set("mounting", search.Text("mounting"));
     fields.Set("former-permittivity", search.Text("former-permittivity"));
     return fields;
@@ -265,7 +293,8 @@ std::string NothingFound(const winding::SearchOutcome& outcome)
     std::string_view reason;
     switch (most) {
     case winding::SearchRejection::NoCoil:
-        reason = i18n::translate("WindingSearchSheet", "目標のインダクタンスになるコイルを巻けません");
+        reason =
+            i18n::translate("WindingSearchSheet", "目標のインダクタンスになるコイルを巻けません");
         break;
     case winding::SearchRejection::Length:
         reason = i18n::translate("WindingSearchSheet", "コイルの長さが上限を超えます");
@@ -274,14 +303,17 @@ std::string NothingFound(const winding::SearchOutcome& outcome)
         reason = i18n::translate("WindingSearchSheet", "線の長さが上限を超えます");
         break;
     case winding::SearchRejection::SelfResonance:
-        reason = i18n::translate("WindingSearchSheet", "自己共振周波数が使用周波数の指定の倍数に届きません");
+        reason = i18n::translate("WindingSearchSheet",
+                                 "自己共振周波数が使用周波数の指定の倍数に届きません");
         break;
     }
-    return i18n::Arg(i18n::Arg(i18n::Arg(i18n::translate("WindingSearchSheet",
-                                                         "条件を満たす設計はありません。%1 件の候補のうち %2 件は、%3。"),
-                                         std::to_string(outcome.candidates)),
-                               std::to_string(outcome.rejected[static_cast<std::size_t>(most)])),
-                     reason);
+    return i18n::Arg(
+        i18n::Arg(i18n::Arg(i18n::translate(
+                                "WindingSearchSheet",
+                                "条件を満たす設計はありません。%1 件の候補のうち %2 件は、%3。"),
+                            std::to_string(outcome.candidates)),
+                  std::to_string(outcome.rejected[static_cast<std::size_t>(most)])),
+        reason);
 }
 
 }  // namespace sheet

@@ -34,7 +34,8 @@ namespace sheet {
 winding::SearchConstraints WindingSearch(const Fields& in);
 
 // A found design as the answer of the winding design that makes it.
-WindingAnswer AnswerOf(const winding::SearchDesign& design, const winding::SearchConstraints& constraints);
+WindingAnswer AnswerOf(const winding::SearchDesign& design,
+                       const winding::SearchConstraints& constraints);
 
 // The line that says why a search found nothing: the constraint that ruled
 // most candidates out, in the language in use.
@@ -52,7 +53,7 @@ std::string_view FieldOf(winding::WindingQuantity quantity);
 // when not given), and the design's former, wire and pitch in the shortest
 // texts that the winding reads back as the same numbers. With the turns left
 // to the design, the winding winds the same coil the search found.
-Fields WindingFieldsOf(const winding::SearchDesign& design, const winding::SearchConstraints& constraints,
-                       const Fields& search);
+Fields WindingFieldsOf(const winding::SearchDesign& design,
+                       const winding::SearchConstraints& constraints, const Fields& search);
 
 }  // namespace sheet

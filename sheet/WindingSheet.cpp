@@ -26,16 +26,26 @@ std::string_view FieldOf(winding::WindingQuantity quantity, const Fields& in)
 {
     using Q = winding::WindingQuantity;
     switch (quantity) {
-    case Q::Former: return "former";
-    case Q::Wire: return "wire";
-    case Q::OverallDiameter: return in.Has("wire-outer") && !Blank(in.Text("wire-outer")) ? "wire-outer" : "enamel";
-    case Q::Pitch: return "pitch";
-    case Q::Turns: return "turns";
-    case Q::Inductance: return "inductance";
-    case Q::Frequency: return "frequency";
-    case Q::Temperature: return "temperature";
-    case Q::Permittivity: return "former-permittivity";
-    case Q::None: break;
+    case Q::Former:
+        return "former";
+    case Q::Wire:
+        return "wire";
+    case Q::OverallDiameter:
+        return in.Has("wire-outer") && !Blank(in.Text("wire-outer")) ? "wire-outer" : "enamel";
+    case Q::Pitch:
+        return "pitch";
+    case Q::Turns:
+        return "turns";
+    case Q::Inductance:
+        return "inductance";
+    case Q::Frequency:
+        return "frequency";
+    case Q::Temperature:
+        return "temperature";
+    case Q::Permittivity:
+        return "former-permittivity";
+    case Q::None:
+        break;
     }
     return {};
 }
@@ -49,26 +59,31 @@ WindingAnswer Winding(const Fields& in)
     const double bare = BareDiameter(in);
     if (in.Has("wire-outer") && !Blank(in.Text("wire-outer"))) {
         const double outer = Length(in, "wire-outer");
-        input.wire = in.Rule("wire-outer",
-                             [&](std::u16string_view) { return winding::MakeWireWithOverallDiameter(bare, outer); });
+        input.wire = in.Rule("wire-outer", [&](std::u16string_view) {
+            return winding::MakeWireWithOverallDiameter(bare, outer);
+        });
     } else {
         const winding::EnamelGrade grade = in.Rule("enamel", Grade);
-        input.wire = in.Rule("enamel", [&](std::u16string_view) { return winding::MakeWire(bare, grade); });
+        input.wire =
+            in.Rule("enamel", [&](std::u16string_view) { return winding::MakeWire(bare, grade); });
     }
     const bool turnsGiven = in.Has("turns") && !Blank(in.Text("turns"));
     const bool inductanceGiven = in.Has("inductance") && !Blank(in.Text("inductance"));
-    const WindingMode mode = !turnsGiven ? WindingMode::TurnsDesign
+    const WindingMode mode = !turnsGiven       ? WindingMode::TurnsDesign
                              : inductanceGiven ? WindingMode::PitchDesign
                                                : WindingMode::Analysis;
     std::optional<double> wanted;
     const auto real = [](std::u16string_view text) { return fieldtext::Real(text).ToDouble(); };
     if (turnsGiven) input.turns = in.Rule("turns", real);
-    if (mode != WindingMode::Analysis) wanted = WithUnit(in, "inductance", UnitKind::Inductance, "inductance-unit");
+    if (mode != WindingMode::Analysis)
+        wanted = WithUnit(in, "inductance", UnitKind::Inductance, "inductance-unit");
     if (!Blank(in.Text("pitch"))) {
         if (mode == WindingMode::PitchDesign)
             in.Rule("pitch", [](std::u16string_view) -> int {
-                throw winding::EWindingError(std::string(i18n::translate(
-                    "WindingSheet", "巻数と目標のインダクタンスからピッチを求めるときは、ピッチを入力しないでください。")));
+                throw winding::EWindingError(
+                    std::string(i18n::translate("WindingSheet",
+                                                "巻数と目標のインダクタンスからピッチを求めるときは"
+                                                "、ピッチを入力しないでください。")));
             });
         input.pitch = Pitch(in, input.wire.overallDiameter);
     }
@@ -78,8 +93,16 @@ WindingAnswer Winding(const Fields& in)
     input.mounting = in.Rule("mounting", MountingOf);
     input.formerPermittivity = in.Rule("former-permittivity", Permittivity);
 
-    WindingAnswer answer{mode,    {},     input.wire.bareDiameter, input.wire.overallDiameter, {}, wanted,
-                         input.temperature, input.frequency, input.mounting, input.formerPermittivity,
+    WindingAnswer answer{mode,
+                         {},
+                         input.wire.bareDiameter,
+                         input.wire.overallDiameter,
+                         {},
+                         wanted,
+                         input.temperature,
+                         input.frequency,
+                         input.mounting,
+                         input.formerPermittivity,
                          LengthUnit(in)};
     try {
         switch (mode) {
@@ -89,8 +112,12 @@ WindingAnswer Winding(const Fields& in)
             answer.coil = std::move(design.nearest);
             break;
         }
-        case WindingMode::PitchDesign: answer.coil = winding::DesignPitch(*wanted, input); break;
-        case WindingMode::Analysis: answer.coil = winding::AnalyseWinding(input); break;
+        case WindingMode::PitchDesign:
+            answer.coil = winding::DesignPitch(*wanted, input);
+            break;
+        case WindingMode::Analysis:
+            answer.coil = winding::AnalyseWinding(input);
+            break;
         }
     } catch (const winding::EWindingError& refusal) {
         in.Blame(FieldOf(refusal.Quantity(), in));
@@ -168,7 +195,8 @@ std::string_view MountingName(winding::Mounting mounting)
 std::vector<std::string> WindingWarnings(const WindingAnswer& answer)
 {
     std::vector<std::string> texts;
-    for (const winding::WindingWarning warning : answer.coil.warnings) texts.emplace_back(winding::WarningText(warning));
+    for (const winding::WindingWarning warning : answer.coil.warnings)
+        texts.emplace_back(winding::WarningText(warning));
     return texts;
 }
 
@@ -217,35 +245,46 @@ std::u16string WindingBlock(const WindingAnswer& a)
         Line(out, label, fieldtext::LengthIn(metres, int(unit)), unitText);
     };
     CountLine(out, i18n::translate("WindingSheet", "巻数: %1 回"), c.turns);
-    if (a.exactTurns) CountLine(out, i18n::translate("WindingSheet", "巻数 (実数解): %1 回"), *a.exactTurns);
+    if (a.exactTurns)
+        CountLine(out, i18n::translate("WindingSheet", "巻数 (実数解): %1 回"), *a.exactTurns);
     Line(out, i18n::translate("WindingSheet", "インダクタンス"), c.inductance * 1e6, u"μH");
-    Line(out, i18n::translate("WindingSheet", "電流シート近似のインダクタンス"), c.currentSheetInductance * 1e6, u"μH");
+    Line(out, i18n::translate("WindingSheet", "電流シート近似のインダクタンス"),
+         c.currentSheetInductance * 1e6, u"μH");
     Line(out, i18n::translate("WindingSheet", "丸線補正 (Rosa)"), c.correctionPercent, u"%");
     length(i18n::translate("WindingSheet", "線の外径"), a.overallDiameter);
     length(i18n::translate("WindingSheet", "ピッチ"), c.pitch);
     length(i18n::translate("WindingSheet", "巻線の径 D"), c.currentSheetDiameter);
     length(i18n::translate("WindingSheet", "巻線の長さ l"), c.length);
     Line(out, i18n::translate("WindingSheet", "線の長さ (リード除く)"), c.wireLength, u"m");
-    out += i18n::Arg(i18n::Arg(FromUtf8(i18n::translate("WindingSheet", "直流抵抗 (%1 °C): %2 Ω")), Short(a.temperature)),
+    out += i18n::Arg(i18n::Arg(FromUtf8(i18n::translate("WindingSheet", "直流抵抗 (%1 °C): %2 Ω")),
+                               Short(a.temperature)),
                      Short(c.dcResistance));
     out += u'\n';
     if (a.frequency > 0) {
         length(i18n::translate("WindingSheet", "表皮深さ"), c.skinDepth);
-        Line(out, i18n::translate("WindingSheet", "交流抵抗 (表皮効果と近接効果, Arnold)"), c.acResistance, u"Ω");
+        Line(out, i18n::translate("WindingSheet", "交流抵抗 (表皮効果と近接効果, Arnold)"),
+             c.acResistance, u"Ω");
         Line(out, i18n::translate("WindingSheet", "Q"), c.qualityFactor, {});
-        Line(out, i18n::translate("WindingSheet", "Q (Medhurst の係数による検算)"), c.qualityFactorMedhurst, {});
-        Line(out, i18n::translate("WindingSheet", "Q (表皮効果のみ, 届かない上限)"), c.qualityFactorSkinOnly, {});
-        Line(out, i18n::translate("WindingSheet", "見かけのインダクタンス (使用周波数で)"), c.apparentInductance * 1e6, u"μH");
+        Line(out, i18n::translate("WindingSheet", "Q (Medhurst の係数による検算)"),
+             c.qualityFactorMedhurst, {});
+        Line(out, i18n::translate("WindingSheet", "Q (表皮効果のみ, 届かない上限)"),
+             c.qualityFactorSkinOnly, {});
+        Line(out, i18n::translate("WindingSheet", "見かけのインダクタンス (使用周波数で)"),
+             c.apparentInductance * 1e6, u"μH");
     }
-    Line(out, i18n::translate("WindingSheet", "自己容量 (Knight)"), c.selfCapacitance * 1e12, u"pF");
-    Line(out, i18n::translate("WindingSheet", "自己容量 (Medhurst)"), c.selfCapacitanceMedhurst * 1e12, u"pF");
+    Line(out, i18n::translate("WindingSheet", "自己容量 (Knight)"), c.selfCapacitance * 1e12,
+         u"pF");
+    Line(out, i18n::translate("WindingSheet", "自己容量 (Medhurst)"),
+         c.selfCapacitanceMedhurst * 1e12, u"pF");
     // The mounting chosen first: its resonance is the one the warnings and the
     // apparent inductance follow.
     const auto free = [&] {
-        Line(out, i18n::translate("WindingSheet", "自己共振周波数 (両端を回路に接続, Knight)"), c.selfResonanceFree * 1e-6, u"MHz");
+        Line(out, i18n::translate("WindingSheet", "自己共振周波数 (両端を回路に接続, Knight)"),
+             c.selfResonanceFree * 1e-6, u"MHz");
     };
     const auto grounded = [&] {
-        Line(out, i18n::translate("WindingSheet", "自己共振周波数 (一端を接地, Medhurst)"), c.selfResonanceGrounded * 1e-6, u"MHz");
+        Line(out, i18n::translate("WindingSheet", "自己共振周波数 (一端を接地, Medhurst)"),
+             c.selfResonanceGrounded * 1e-6, u"MHz");
     };
     if (a.mounting == winding::Mounting::Free) {
         free();

@@ -44,10 +44,10 @@ enum class WindingMode {
 
 struct WindingAnswer {
     WindingMode mode;
-    winding::WindingResult coil;             // the coil (the nearest whole-turn coil of a turns design)
-    double bareDiameter;                     // m
-    double overallDiameter;                  // m
-    std::optional<double> exactTurns;        // a turns design's real solution
+    winding::WindingResult coil;       // the coil (the nearest whole-turn coil of a turns design)
+    double bareDiameter;               // m
+    double overallDiameter;            // m
+    std::optional<double> exactTurns;  // a turns design's real solution
     std::optional<double> wantedInductance;  // H, a design's target
     double temperature;                      // °C
     double frequency;                        // Hz; 0 when none

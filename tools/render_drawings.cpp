@@ -38,7 +38,8 @@ bool SavePixels(const QPixmap& pixmap, const QString& path)
     const std::uint32_t size[2] = {std::uint32_t(image.width()), std::uint32_t(image.height())};
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    bool written = file.write(reinterpret_cast<const char*>(size), sizeof size) == qint64(sizeof size);
+    bool written =
+        file.write(reinterpret_cast<const char*>(size), sizeof size) == qint64(sizeof size);
     for (int y = 0; written && y < image.height(); ++y) {
         const qint64 row = qint64(image.width()) * 4;
         written = file.write(reinterpret_cast<const char*>(image.constScanLine(y)), row) == row;
@@ -50,7 +51,8 @@ bool SavePixels(const QPixmap& pixmap, const QString& path)
 bool Save(const QPixmap& pixmap, const QDir& directory, const QString& name)
 {
     const QString path = directory.filePath(name);
-    if (!pixmap.save(path + QStringLiteral(".png"), "PNG") || !SavePixels(pixmap, path + QStringLiteral(".pixels"))) {
+    if (!pixmap.save(path + QStringLiteral(".png"), "PNG") ||
+        !SavePixels(pixmap, path + QStringLiteral(".pixels"))) {
         std::fprintf(stderr, "render_drawings: cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -74,19 +76,19 @@ int main(int argc, char* argv[])
     bool saved = true;
     for (const std::string_view language : i18n::Languages()) {
         UseLanguage(language);
-        const QString suffix = language == i18n::SourceLanguage
-            ? QString()
-            : QLatin1Char('-') + QString::fromUtf8(language.data(), qsizetype(language.size()));
-        saved = saved && Save(SolenoidDiagram(), directory, QStringLiteral("solenoid") + suffix)
-            && Save(SquareCoilDiagram(), directory, QStringLiteral("square-coil") + suffix)
-            && Save(WindingDiagram(), directory, QStringLiteral("winding") + suffix);
+        const QString suffix =
+            language == i18n::SourceLanguage
+                ? QString()
+                : QLatin1Char('-') + QString::fromUtf8(language.data(), qsizetype(language.size()));
+        saved = saved && Save(SolenoidDiagram(), directory, QStringLiteral("solenoid") + suffix) &&
+                Save(SquareCoilDiagram(), directory, QStringLiteral("square-coil") + suffix) &&
+                Save(WindingDiagram(), directory, QStringLiteral("winding") + suffix);
     }
     UseLanguage(i18n::SourceLanguage);
     const QIcon icon = ApplicationIcon();
     for (const int size : IconSizes) {
-        saved = saved
-            && Save(icon.pixmap(QSize(size, size)), directory,
-                QStringLiteral("spirelo-%1").arg(size));
+        saved = saved && Save(icon.pixmap(QSize(size, size)), directory,
+                              QStringLiteral("spirelo-%1").arg(size));
     }
     return saved ? 0 : 1;
 }

@@ -33,7 +33,8 @@ bool IsAltLetter(const QKeyEvent& key)
 // arrives at a field or a list belongs to no accelerator.
 bool IsUnusedAltLetter(const QObject* watched, const QEvent* event)
 {
-    return event->type() == QEvent::KeyPress && IsAltLetter(*static_cast<const QKeyEvent*>(event)) &&
+    return event->type() == QEvent::KeyPress &&
+           IsAltLetter(*static_cast<const QKeyEvent*>(event)) &&
            (qobject_cast<const QLineEdit*>(watched) || qobject_cast<const QComboBox*>(watched));
 }
 
@@ -104,7 +105,8 @@ protected:
         if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
         QWidget* const control = ControlFor(*static_cast<QKeyEvent*>(event));
-        if (!control) return IsUnusedAltLetter(watched, event) || QObject::eventFilter(watched, event);
+        if (!control)
+            return IsUnusedAltLetter(watched, event) || QObject::eventFilter(watched, event);
         if (event->type() == QEvent::ShortcutOverride) {
             event->accept();
             return true;

@@ -6,7 +6,8 @@
 
 #include "Translation.h"
 
-QString CatalogueTranslator::translate(const char* context, const char* sourceText, const char*, int) const
+QString CatalogueTranslator::translate(const char* context, const char* sourceText, const char*,
+                                       int) const
 {
     if (!context || !sourceText) return {};
     const auto found = i18n::Find(language_, context, sourceText);

@@ -12,8 +12,8 @@ class CatalogueTranslator : public QTranslator {
 public:
     explicit CatalogueTranslator(std::string_view language) : language_(language) {}
 
-    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
-                      int n = -1) const override;
+    QString translate(const char* context, const char* sourceText,
+                      const char* disambiguation = nullptr, int n = -1) const override;
     bool isEmpty() const override { return false; }
 
 private:

@@ -219,10 +219,7 @@ private:
 
 }  // namespace
 
-QString ApplicationTitle()
-{
-    return QGuiApplication::applicationDisplayName();
-}
+QString ApplicationTitle() { return QGuiApplication::applicationDisplayName(); }
 
 void ShowErrorMessage(const QString& text)
 {

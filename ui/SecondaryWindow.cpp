@@ -43,8 +43,7 @@ std::optional<QPoint> FirstPlace(const QWidget* window)
     const QRect ownerFrame = owner->frameGeometry();
     const QPoint contentsInFrame = owner->geometry().topLeft() - ownerFrame.topLeft();
     const QSize frame = ownerFrame.size() - owner->size();
-    const QPoint place = FirstPlaceBeside(ownerFrame, FieldsOnScreen(owner),
-                                          window->size() + frame,
+    const QPoint place = FirstPlaceBeside(ownerFrame, FieldsOnScreen(owner), window->size() + frame,
                                           owner->screen()->availableGeometry());
     return place + contentsInFrame;
 }
@@ -171,10 +170,12 @@ QPoint FirstPlaceBeside(const QRect& owner, const QRect& ownerFields, QSize size
                         const QRect& screen)
 {
     const auto clampX = [&](int x) {
-        return std::clamp(x, screen.left(), std::max(screen.left(), screen.right() + 1 - size.width()));
+        return std::clamp(x, screen.left(),
+                          std::max(screen.left(), screen.right() + 1 - size.width()));
     };
     const auto clampY = [&](int y) {
-        return std::clamp(y, screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height()));
+        return std::clamp(y, screen.top(),
+                          std::max(screen.top(), screen.bottom() + 1 - size.height()));
     };
     const int top = clampY(owner.top());
     const auto fits = [&](QPoint place) { return screen.contains(QRect(place, size)); };
@@ -191,8 +192,8 @@ QPoint FirstPlaceBeside(const QRect& owner, const QRect& ownerFields, QSize size
     const QPoint rightEdge(screen.right() + 1 - size.width(), top);
     const QPoint leftEdge(screen.left(), top);
     const bool moreRoomRight = screen.right() - owner.right() >= owner.left() - screen.left();
-    const std::array<QPoint, 2> edges = moreRoomRight ? std::array{rightEdge, leftEdge}
-                                                      : std::array{leftEdge, rightEdge};
+    const std::array<QPoint, 2> edges =
+        moreRoomRight ? std::array{rightEdge, leftEdge} : std::array{leftEdge, rightEdge};
     for (const QPoint place : edges)
         if (clear(place)) return place;
     const int cascadedX = clampX(owner.left() + CascadeStep);
@@ -203,20 +204,11 @@ QPoint FirstPlaceBeside(const QRect& owner, const QRect& ownerFields, QSize size
     return {cascadedX, clampY(owner.top() + CascadeStep)};
 }
 
-void KeepPlaceWhenHidden(QWidget* window)
-{
-    window->installEventFilter(new PlaceKeeper(window));
-}
+void KeepPlaceWhenHidden(QWidget* window) { window->installEventFilter(new PlaceKeeper(window)); }
 
-void KeepOffTheTaskBar(QWidget* window)
-{
-    window->installEventFilter(new TaskBarSkipper(window));
-}
+void KeepOffTheTaskBar(QWidget* window) { window->installEventFilter(new TaskBarSkipper(window)); }
 
-void MinimiseAlone(QWidget* window)
-{
-    window->installEventFilter(new GroupTransient(window));
-}
+void MinimiseAlone(QWidget* window) { window->installEventFilter(new GroupTransient(window)); }
 
 void MakeSecondaryWindow(QWidget* window, int width)
 {

@@ -89,10 +89,7 @@ void DrawTabsAsButtons(QTabWidget* pages)
     pages->tabBar()->setDrawBase(false);
 }
 
-int FieldHeight()
-{
-    return FieldSizeFor(0).height();
-}
+int FieldHeight() { return FieldSizeFor(0).height(); }
 
 void SetFieldHeights(QWidget* window)
 {

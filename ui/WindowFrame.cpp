@@ -18,9 +18,8 @@ protected:
             window_->windowState().testFlag(Qt::WindowMaximized)) {
             const Qt::WindowStates previous =
                 static_cast<QWindowStateChangeEvent*>(event)->oldState() & ~Qt::WindowMaximized;
-            QTimer::singleShot(0, window_, [window = window_, previous] {
-                window->setWindowState(previous);
-            });
+            QTimer::singleShot(0, window_,
+                               [window = window_, previous] { window->setWindowState(previous); });
         }
         if (watched == window_ && event->type() == QEvent::NonClientAreaMouseButtonDblClick)
             return true;

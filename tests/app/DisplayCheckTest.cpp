@@ -32,12 +32,15 @@ protected:
     }
     void TearDown() override
     {
-        for (std::size_t i = 0; i < names.size(); ++i) Set(names[i], saved[i] ? saved[i]->c_str() : nullptr);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            Set(names[i], saved[i] ? saved[i]->c_str() : nullptr);
     }
     static void Set(const char* name, const char* value)
     {
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
 
 private:
@@ -58,22 +61,37 @@ TEST_P(DisplayCheckTest, FindsAScreenWhereQtWould)
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, DisplayCheckTest,
-    ::testing::Values(
-        Case{"Nothing", nullptr, nullptr, nullptr, {}, false},
-        Case{"EmptyValues", "", "", "", {}, false},
-        Case{"X11", nullptr, ":0", nullptr, {}, true},
-        Case{"Wayland", nullptr, nullptr, "wayland-0", {}, true},
-        Case{"Offscreen", "offscreen", nullptr, nullptr, {}, true},
-        Case{"MinimalWithOptions", "minimal:enable_fonts", nullptr, nullptr, {}, true},
-        Case{"XcbWithoutDisplay", "xcb", nullptr, "wayland-0", {}, false},
-        Case{"WaylandWithoutSocket", "wayland", ":0", nullptr, {}, false},
-        Case{"ListFallsBackToXcb", "wayland;xcb", ":0", nullptr, {}, true},
-        Case{"ListWithNeither", "wayland;xcb", nullptr, nullptr, {}, false},
-        Case{"PlatformOptionOverridesEnvironment", "offscreen", nullptr, nullptr, {"-platform", "xcb"}, false},
-        Case{"PlatformOptionWithTwoDashes", nullptr, nullptr, nullptr, {"--platform", "offscreen"}, true},
-        Case{"DisplayOption", "xcb", nullptr, nullptr, {"-display", ":1"}, true},
-        Case{"OptionWithoutValue", nullptr, nullptr, nullptr, {"-platform"}, false},
-        Case{"OtherOptionsIgnored", nullptr, nullptr, nullptr, {"-platformx", "offscreen", "---display", ":1"}, false}),
+    ::testing::Values(Case{"Nothing", nullptr, nullptr, nullptr, {}, false},
+                      Case{"EmptyValues", "", "", "", {}, false},
+                      Case{"X11", nullptr, ":0", nullptr, {}, true},
+                      Case{"Wayland", nullptr, nullptr, "wayland-0", {}, true},
+                      Case{"Offscreen", "offscreen", nullptr, nullptr, {}, true},
+                      Case{
+                          "MinimalWithOptions", "minimal:enable_fonts", nullptr, nullptr, {}, true},
+                      Case{"XcbWithoutDisplay", "xcb", nullptr, "wayland-0", {}, false},
+                      Case{"WaylandWithoutSocket", "wayland", ":0", nullptr, {}, false},
+                      Case{"ListFallsBackToXcb", "wayland;xcb", ":0", nullptr, {}, true},
+                      Case{"ListWithNeither", "wayland;xcb", nullptr, nullptr, {}, false},
+                      Case{"PlatformOptionOverridesEnvironment",
+                           "offscreen",
+                           nullptr,
+                           nullptr,
+                           {"-platform", "xcb"},
+                           false},
+                      Case{"PlatformOptionWithTwoDashes",
+                           nullptr,
+                           nullptr,
+                           nullptr,
+                           {"--platform", "offscreen"},
+                           true},
+                      Case{"DisplayOption", "xcb", nullptr, nullptr, {"-display", ":1"}, true},
+                      Case{"OptionWithoutValue", nullptr, nullptr, nullptr, {"-platform"}, false},
+                      Case{"OtherOptionsIgnored",
+                           nullptr,
+                           nullptr,
+                           nullptr,
+                           {"-platformx", "offscreen", "---display", ":1"},
+                           false}),
     [](const ::testing::TestParamInfo<Case>& row) { return std::string(row.param.name); });
 
 }  // namespace

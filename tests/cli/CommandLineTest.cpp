@@ -21,26 +21,41 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndAShortUsage)
         {{"coil"}, "unknown command 'coil'"},
         {{"--diameter", "20"}, "unknown option --diameter"},
         // The option belongs to the square command.
-        {{"turns", "--inductance", "0.5037128", "--side", "10", "--length", "20"}, "turns: unknown option --side"},
+        {{"turns", "--inductance", "0.5037128", "--side", "10", "--length", "20"},
+         "turns: unknown option --side"},
         {{"solenoid", "--diameter", "20", "--turns", "10"}, "solenoid: missing --length"},
         {{"solenoid", "--diameter", "20", "--length", "20"}, "give either --turns or --pitch"},
-        {{"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--pitch", "2"}, "give either --turns or --pitch"},
-        {{"solenoid", "--diameter", "20", "--diameter", "30", "--length", "20", "--turns", "10"}, "--diameter given twice"},
+        {{"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--pitch", "2"},
+         "give either --turns or --pitch"},
+        {{"solenoid", "--diameter", "20", "--diameter", "30", "--length", "20", "--turns", "10"},
+         "--diameter given twice"},
         {{"solenoid", "--diameter", "20", "--length", "20", "--turns"}, "--turns needs a value"},
         {{"solenoid", "20", "--length", "20", "--turns", "10"}, "unexpected argument '20'"},
-        {{"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--unit", "H"}, "--inductance-unit is mH|uH|nH"},
-        {{"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--unit", "uF"}, "--inductance-unit is mH|uH|nH"},
-        {{"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--format", "xml"}, "--format is csv, tsv or json"},
-        {{"lc-frequency", "--inductance", "1", "--capacitance", "100", "--exact"}, "--exact is for the coil commands only"},
-        {{"square-length", "--inductance", "1", "--side", "10", "--turns", "10"}, "square-length: unknown option --turns"},
-        {{"lc-frequency", "--inductance", "1", "--capacitance", "100", "--unit", "uH"}, "unknown option --unit"},
-        {{"lc-frequency", "--inductance", "1", "--capacitance", "100", "--frequency-unit", "GHz"}, "--frequency-unit is Hz|kHz|MHz"},
+        {{"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--unit", "H"},
+         "--inductance-unit is mH|uH|nH"},
+        {{"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--unit", "uF"},
+         "--inductance-unit is mH|uH|nH"},
+        {{"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--format", "xml"},
+         "--format is csv, tsv or json"},
+        {{"lc-frequency", "--inductance", "1", "--capacitance", "100", "--exact"},
+         "--exact is for the coil commands only"},
+        {{"square-length", "--inductance", "1", "--side", "10", "--turns", "10"},
+         "square-length: unknown option --turns"},
+        {{"lc-frequency", "--inductance", "1", "--capacitance", "100", "--unit", "uH"},
+         "unknown option --unit"},
+        {{"lc-frequency", "--inductance", "1", "--capacitance", "100", "--frequency-unit", "GHz"},
+         "--frequency-unit is Hz|kHz|MHz"},
         // Ranges that are not ranges.
-        {{"solenoid", "--diameter", "20", "--length", "20", "--turns", "1:2"}, "--turns: a range is FROM:TO:STEP"},
-        {{"solenoid", "--diameter", "20", "--length", "20", "--turns", "a:2:1"}, "--turns: FROM, TO and STEP of a range must be numbers"},
-        {{"solenoid", "--diameter", "20", "--length", "20", "--turns", "1:2:0"}, "--turns: the STEP of a range must lead from FROM to TO"},
-        {{"solenoid", "--diameter", "20", "--length", "20", "--turns", "5:1:1"}, "--turns: the STEP of a range must lead from FROM to TO"},
-        {{"solenoid", "--diameter", "1:10000:1", "--length", "1:10000:1", "--turns", "10"}, "a table may have at most 10000000 rows"},
+        {{"solenoid", "--diameter", "20", "--length", "20", "--turns", "1:2"},
+         "--turns: a range is FROM:TO:STEP"},
+        {{"solenoid", "--diameter", "20", "--length", "20", "--turns", "a:2:1"},
+         "--turns: FROM, TO and STEP of a range must be numbers"},
+        {{"solenoid", "--diameter", "20", "--length", "20", "--turns", "1:2:0"},
+         "--turns: the STEP of a range must lead from FROM to TO"},
+        {{"solenoid", "--diameter", "20", "--length", "20", "--turns", "5:1:1"},
+         "--turns: the STEP of a range must lead from FROM to TO"},
+        {{"solenoid", "--diameter", "1:10000:1", "--length", "1:10000:1", "--turns", "10"},
+         "a table may have at most 10000000 rows"},
     };
     for (const auto& mistake : mistakes) {
         SCOPED_TRACE(Joined(mistake.arguments));
@@ -56,14 +71,15 @@ TEST(CommandLine, HelpForTheProgramAndForEachCommand)
 {
     const CalcRun program = Calc({"--help"});
     EXPECT_EQ(program.status, ExitSuccess);
-    for (const char* command : {"solenoid", "square", "turns", "pitch", "length", "diameter", "square-turns",
-                                "square-pitch", "square-length", "square-side", "lc-frequency",
-                                "lc-capacitance", "lc-inductance"}) {
+    for (const char* command : {"solenoid", "square", "turns", "pitch", "length", "diameter",
+                                "square-turns", "square-pitch", "square-length", "square-side",
+                                "lc-frequency", "lc-capacitance", "lc-inductance"}) {
         SCOPED_TRACE(command);
         EXPECT_NE(program.out.find(std::string("\n  ") + command + " "), std::string::npos);
         const CalcRun help = Calc({command, "--help"});
         EXPECT_EQ(help.status, ExitSuccess);
-        EXPECT_EQ(help.out.rfind(std::string("usage: spirelo-calc ") + command + " ", 0), 0u) << help.out;
+        EXPECT_EQ(help.out.rfind(std::string("usage: spirelo-calc ") + command + " ", 0), 0u)
+            << help.out;
         EXPECT_EQ(help.err, "");
     }
     EXPECT_NE(Calc({"square-length", "--help"}).out.find("--pitch MM"), std::string::npos);
@@ -77,64 +93,85 @@ TEST(CommandLine, HelpForTheProgramAndForEachCommand)
 
 TEST(CommandLine, TableRowsComeInTheCommandsOrderWithTheSingleResults)
 {
-    const CalcRun table = Calc({"solenoid", "--turns", "5,10", "--length", "10:30:10", "--diameter", "20"});
+    const CalcRun table =
+        Calc({"solenoid", "--turns", "5,10", "--length", "10:30:10", "--diameter", "20"});
     EXPECT_EQ(table.status, ExitSuccess);
     std::string expected = "diameter_mm,length_mm,turns,inductance_uH\n";
     for (const char* length : {"10", "20", "30"})
         for (const char* turns : {"5", "10"})
-            expected += std::string("20,") + length + "," + turns + "," +
-                        Calc({"solenoid", "--diameter", "20", "--length", length, "--turns", turns}).out;
+            expected +=
+                std::string("20,") + length + "," + turns + "," +
+                Calc({"solenoid", "--diameter", "20", "--length", length, "--turns", turns}).out;
     EXPECT_EQ(table.out, expected);
     EXPECT_EQ(table.err, "");
 }
 
 TEST(CommandLine, RangeValuesAreWrittenAsResultFieldsWriteNumbers)
 {
-    const CalcRun table = Calc({"pitch", "--inductance", "1", "--diameter", "20", "--length", "0.1:0.3:0.1",
-                            "--unit", "nH"});
+    const CalcRun table = Calc({"pitch", "--inductance", "1", "--diameter", "20", "--length",
+                                "0.1:0.3:0.1", "--unit", "nH"});
     EXPECT_EQ(table.status, ExitSuccess);
     const std::string header = "inductance_nH,diameter_mm,length_mm,pitch_mm\n";
     ASSERT_EQ(table.out.rfind(header, 0), 0u) << table.out;
     std::string expected = header;
     for (const char* length : {"0.1", "0.2", "0.3"})
         expected += std::string("1,20,") + length + "," +
-                    Calc({"pitch", "--inductance", "1", "--unit", "nH", "--diameter", "20", "--length", length}).out;
+                    Calc({"pitch", "--inductance", "1", "--unit", "nH", "--diameter", "20",
+                          "--length", length})
+                        .out;
     EXPECT_EQ(table.out, expected);
 }
 
 TEST(CommandLine, AFailedRowShowsItsMessageAndTheTableGoesOn)
 {
-    const CalcRun table = Calc({"solenoid", "--diameter", "20", "--length", "20", "--pitch", "0,x,2"});
+    const CalcRun table =
+        Calc({"solenoid", "--diameter", "20", "--length", "20", "--pitch", "0,x,2"});
     EXPECT_EQ(table.status, ExitCalculationFailed);
-    EXPECT_EQ(table.out, "diameter_mm,length_mm,pitch_mm,inductance_uH\n"
-                         "20,20,0," + std::string(ZeroPitch) + "\n"
-                         "20,20,x," + InvalidInput + "\n"
-                         "20,20,2,1.35889175900372\n");
+    EXPECT_EQ(table.out,
+              "diameter_mm,length_mm,pitch_mm,inductance_uH\n"
+              "20,20,0," +
+                  std::string(ZeroPitch) +
+                  "\n"
+                  "20,20,x," +
+                  InvalidInput +
+                  "\n"
+                  "20,20,2,1.35889175900372\n");
     EXPECT_EQ(table.err, "");
 }
 
 TEST(CommandLine, TablesInTsvAndJson)
 {
-    const Args lc{"lc-frequency", "--inductance", "1,-1,", "--capacitance", "100", "--frequency-unit", "MHz"};
+    const Args lc{"lc-frequency", "--inductance",     "1,-1,", "--capacitance",
+                  "100",          "--frequency-unit", "MHz"};
     Args tsv = lc, json = lc;
     tsv.insert(tsv.end(), {"--format", "tsv"});
     json.insert(json.end(), {"--format", "json"});
-    EXPECT_EQ(Calc(tsv).out, "inductance_uH\tcapacitance_pF\tfrequency_MHz\n"
-                             "1\t100\t15.9154943091895\n"
-                             "-1\t100\t" + NotANumber + "\n"
-                             "\t100\t'' は浮動小数点数ではありません.\n");
+    EXPECT_EQ(Calc(tsv).out,
+              "inductance_uH\tcapacitance_pF\tfrequency_MHz\n"
+              "1\t100\t15.9154943091895\n"
+              "-1\t100\t" +
+                  NotANumber +
+                  "\n"
+                  "\t100\t'' は浮動小数点数ではありません.\n");
     EXPECT_EQ(Calc(json).out,
               "[\n"
-              "  {\"inductance_uH\": 1, \"capacitance_pF\": 100, \"frequency_MHz\": 15.9154943091895, \"ok\": true},\n"
-              "  {\"inductance_uH\": -1, \"capacitance_pF\": 100, \"frequency_MHz\": null, \"ok\": false, "
-              "\"error\": \"" + NotANumber + "\"},\n"
-              "  {\"inductance_uH\": \"\", \"capacitance_pF\": 100, \"frequency_MHz\": null, \"ok\": false, "
-              "\"error\": \"'' は浮動小数点数ではありません.\", \"option\": \"inductance\"}\n"
-              "]\n");
+              "  {\"inductance_uH\": 1, \"capacitance_pF\": 100, \"frequency_MHz\": "
+              "15.9154943091895, \"ok\": true},\n"
+              "  {\"inductance_uH\": -1, \"capacitance_pF\": 100, \"frequency_MHz\": null, \"ok\": "
+              "false, "
+              "\"error\": \"" +
+                  NotANumber +
+                  "\"},\n"
+                  "  {\"inductance_uH\": \"\", \"capacitance_pF\": 100, \"frequency_MHz\": null, "
+                  "\"ok\": false, "
+                  "\"error\": \"'' は浮動小数点数ではありません.\", \"option\": \"inductance\"}\n"
+                  "]\n");
     // A format asks for a table also of one calculation; CSV quotes what needs it.
-    EXPECT_EQ(Calc({"lc-frequency", "--inductance", "\"1\"", "--capacitance", "1", "--format", "csv"}).out,
-              "inductance_uH,capacitance_pF,frequency_kHz\n"
-              "\"\"\"1\"\"\",1,\"'\"\"1\"\"' は浮動小数点数ではありません.\"\n");
+    EXPECT_EQ(
+        Calc({"lc-frequency", "--inductance", "\"1\"", "--capacitance", "1", "--format", "csv"})
+            .out,
+        "inductance_uH,capacitance_pF,frequency_kHz\n"
+        "\"\"\"1\"\"\",1,\"'\"\"1\"\"' は浮動小数点数ではありません.\"\n");
 }
 
 // With --exact the coefficient is the physical one: the inductance of a very
@@ -143,7 +180,8 @@ TEST(CommandLine, TablesInTsvAndJson)
 // is far off. Elsewhere the two agree closely.
 TEST(CommandLine, ExactSolenoidFollowsTheIndependentCoefficient)
 {
-    const Args shortCoil{"solenoid", "--diameter", "1000", "--length", "1", "--turns", "1", "--unit", "nH"};
+    const Args shortCoil{"solenoid", "--diameter", "1000",   "--length", "1",
+                         "--turns",  "1",          "--unit", "nH"};
     Args exactShortCoil = shortCoil;
     exactShortCoil.push_back("--exact");
     const double exact = std::stod(Calc(exactShortCoil).out);
@@ -153,7 +191,8 @@ TEST(CommandLine, ExactSolenoidFollowsTheIndependentCoefficient)
     EXPECT_NEAR(exact, expected, expected * 1e-14);  // 15 digits shown
     EXPECT_GT(std::abs(windows / expected - 1), 0.1);
 
-    const CalcRun longCoil = Calc({"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--exact"});
+    const CalcRun longCoil =
+        Calc({"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--exact"});
     EXPECT_EQ(longCoil.status, ExitSuccess);
     EXPECT_NEAR(std::stod(longCoil.out), 1.35889175900372, 1e-13);
 }
@@ -163,8 +202,9 @@ TEST(CommandLine, ExactSolenoidFollowsTheIndependentCoefficient)
 // pitch, length and diameter, where the windows' model lands far off.
 TEST(CommandLine, ExactInverseCommandsInvertTheExactModel)
 {
-    const std::string inductance =
-        Calc({"solenoid", "--diameter", "1000", "--length", "1", "--turns", "1", "--unit", "nH", "--exact"}).out;
+    const std::string inductance = Calc({"solenoid", "--diameter", "1000", "--length", "1",
+                                         "--turns", "1", "--unit", "nH", "--exact"})
+                                       .out;
     const Args given{"--inductance", inductance.substr(0, inductance.size() - 1), "--unit", "nH"};
     struct Case {
         Args arguments;
@@ -198,8 +238,10 @@ TEST(Program, DoneWhenExamplesAndExitStatuses)
         std::string shown;
     } runs[] = {
         {"solenoid --diameter 20 --length 20 --turns 10", stdoutOnly, 0, "1.35889175900372\n"},
-        {"lc-capacitance --frequency 7.1 --frequency-unit MHz --inductance 1", stdoutOnly, 0, "502.485536809848\n"},
-        {"square-turns --inductance 0.5037128 --side 10 --length 20", stdoutOnly, 0, "9.99999983150701\n"},
+        {"lc-capacitance --frequency 7.1 --frequency-unit MHz --inductance 1", stdoutOnly, 0,
+         "502.485536809848\n"},
+        {"square-turns --inductance 0.5037128 --side 10 --length 20", stdoutOnly, 0,
+         "9.99999983150701\n"},
         {"turns --inductance 0.5037128 --side 10 --length 20", stdoutOnly, 2, ""},
         {"solenoid --diameter 20 --length 20 --pitch 0", stdoutOnly, 1, ""},
         {"solenoid --diameter 20 --length 20 --pitch 0", stderrOnly, 1,

@@ -36,8 +36,10 @@ TEST(Commands, MainWindowTabs)
     ExpectShown({
         {{"solenoid", "--diameter", "20", "--length", "20", "--turns", "10"}, "1.35889175900372"},
         {{"solenoid", "--diameter", "20", "--length", "20", "--pitch", "2"}, "1.35889175900372"},
-        {{"solenoid", "--diameter", "  20 ", "--length", "20", "--turns", " 10"}, "1.35889175900372"},
-        {{"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--unit", "nH"}, "1358.89175900372"},
+        {{"solenoid", "--diameter", "  20 ", "--length", "20", "--turns", " 10"},
+         "1.35889175900372"},
+        {{"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--unit", "nH"},
+         "1358.89175900372"},
         {{"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--unit", "mH"},
          "0.00135889175900372"},
         {{"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--unit", "\u03BCH"},
@@ -56,8 +58,8 @@ TEST(Commands, ToolWindows)
     const char* units[] = {"mH", "\u03BCH", "nH"};
     std::vector<Case> cases;
     for (const inverse_results::InverseResult& row : inverse_results::inverseResults)
-        cases.push_back({{row.command, "--inductance", ToUtf8(row.inductance), "--unit", units[row.unit],
-                          std::string("--") + row.firstName, ToUtf8(row.first),
+        cases.push_back({{row.command, "--inductance", ToUtf8(row.inductance), "--unit",
+                          units[row.unit], std::string("--") + row.firstName, ToUtf8(row.first),
                           std::string("--") + row.secondName, ToUtf8(row.second)},
                          row.shown});
     ExpectShown(cases);
@@ -102,9 +104,11 @@ TEST(Commands, LCWindow)
         {{"lc-inductance", "--frequency", " 7100 ", "--capacitance", "100 "}, "5.02485536809848"},
         {{"lc-inductance", "--frequency", "-7100", "--capacitance", "100"}, "5.02485536809848"},
         {{"lc-inductance", "--frequency", "7100", "--capacitance", "-100"}, "-5.02485536809848"},
-        {{"lc-inductance", "--frequency", "7100", "--capacitance", "100", "--inductance-unit", "nH"},
+        {{"lc-inductance", "--frequency", "7100", "--capacitance", "100", "--inductance-unit",
+          "nH"},
          "5024.85536809848"},
-        {{"lc-inductance", "--frequency", "7100", "--capacitance", "100", "--inductance-unit", "mH"},
+        {{"lc-inductance", "--frequency", "7100", "--capacitance", "100", "--inductance-unit",
+          "mH"},
          "0.00502485536809848"},
     });
 }
@@ -152,7 +156,8 @@ TEST(Commands, FailuresPrintTheWindowsMessageOnStandardErrorOnly)
         {{"length", "--inductance", "1", "--diameter", "20", "--turns", ""}, InvalidInput},
         {{"length", "--inductance", "1", "--diameter", "20", "--turns", "12 "}, InvalidInput},
         {{"turns", "--inductance", "1.5uH", "--diameter", "20", "--length", "20"}, InvalidInput},
-        {{"turns", "--inductance", "10000000", "--diameter", "20", "--length", "20"}, NoCoilInRange},
+        {{"turns", "--inductance", "10000000", "--diameter", "20", "--length", "20"},
+         NoCoilInRange},
         {{"diameter", "--inductance", "-1", "--length", "20", "--pitch", "2"}, NoCoilInRange},
         {{"length", "--inductance", "1.358891759", "--diameter", "20", "--pitch", "0"}, ZeroDivide},
         {{"diameter", "--inductance", "1.358891759", "--length", "20", "--pitch", "0"}, ZeroDivide},
@@ -163,20 +168,29 @@ TEST(Commands, FailuresPrintTheWindowsMessageOnStandardErrorOnly)
         // The square-coil tool window.
         {{"square-side", "--inductance", "1", "--length", "20", "--turns", "12.5"}, InvalidInput},
         {{"square-pitch", "--inductance", "1", "--side", "", "--length", "20"}, InvalidInput},
-        {{"square-turns", "--inductance", "10000000", "--side", "10", "--length", "20"}, NoCoilInRange},
+        {{"square-turns", "--inductance", "10000000", "--side", "10", "--length", "20"},
+         NoCoilInRange},
         {{"square-side", "--inductance", "-1", "--length", "20", "--turns", "10"}, NoCoilInRange},
-        {{"square-length", "--inductance", "0.5037128", "--side", "10", "--pitch", "0"}, ZeroDivide},
-        {{"square-side", "--inductance", "0.5037128", "--length", "20", "--pitch", "0"}, ZeroDivide},
-        {{"square-turns", "--inductance", "0.5037128", "--side", "0", "--length", "20"}, ZeroDivide},
+        {{"square-length", "--inductance", "0.5037128", "--side", "10", "--pitch", "0"},
+         ZeroDivide},
+        {{"square-side", "--inductance", "0.5037128", "--length", "20", "--pitch", "0"},
+         ZeroDivide},
+        {{"square-turns", "--inductance", "0.5037128", "--side", "0", "--length", "20"},
+         ZeroDivide},
         {{"square-turns", "--inductance", "1", "--side", "1e400", "--length", "x"}, Overflow},
         {{"square-length", "--inductance", "1 mH", "--side", "10", "--pitch", "0"}, InvalidInput},
         // The LC window catches nothing: the conversion error's own message
         // with the event loop's full stop, of the first field that fails.
-        {{"lc-frequency", "--inductance", "", "--capacitance", "abc"}, "'' は浮動小数点数ではありません."},
-        {{"lc-frequency", "--inductance", "1", "--capacitance", "1.5pF"}, "'1.5pF' は浮動小数点数ではありません."},
-        {{"lc-capacitance", "--frequency", "abc", "--inductance", ""}, "'abc' は浮動小数点数ではありません."},
-        {{"lc-capacitance", "--frequency", "7100", "--inductance", "1 5"}, "'1 5' は浮動小数点数ではありません."},
-        {{"lc-inductance", "--frequency", "7100", "--capacitance", ""}, "'' は浮動小数点数ではありません."},
+        {{"lc-frequency", "--inductance", "", "--capacitance", "abc"},
+         "'' は浮動小数点数ではありません."},
+        {{"lc-frequency", "--inductance", "1", "--capacitance", "1.5pF"},
+         "'1.5pF' は浮動小数点数ではありません."},
+        {{"lc-capacitance", "--frequency", "abc", "--inductance", ""},
+         "'abc' は浮動小数点数ではありません."},
+        {{"lc-capacitance", "--frequency", "7100", "--inductance", "1 5"},
+         "'1 5' は浮動小数点数ではありません."},
+        {{"lc-inductance", "--frequency", "7100", "--capacitance", ""},
+         "'' は浮動小数点数ではありません."},
         {{"lc-frequency", "--inductance", "1", "--capacitance", "0"}, ZeroDivide},
         {{"lc-frequency", "--inductance", "0", "--capacitance", "100"}, ZeroDivide},
         {{"lc-capacitance", "--frequency", "0", "--inductance", "1"}, ZeroDivide},
@@ -230,10 +244,15 @@ TEST(Commands, ATableDoesNotKeepAFaultAsACoefficient)
     const CalcRun run =
         Calc({"solenoid", "--diameter", "20", "--length", "0,0,20", "--turns", "10"});
     EXPECT_EQ(run.status, ExitCalculationFailed);
-    EXPECT_EQ(run.out, "diameter_mm,length_mm,turns,inductance_uH\n"
-                       "20,0,10," + std::string(ZeroDivide) + "\n"
-                       "20,0,10," + std::string(ZeroDivide) + "\n"
-                       "20,20,10,1.35889175900372\n");
+    EXPECT_EQ(run.out,
+              "diameter_mm,length_mm,turns,inductance_uH\n"
+              "20,0,10," +
+                  std::string(ZeroDivide) +
+                  "\n"
+                  "20,0,10," +
+                  std::string(ZeroDivide) +
+                  "\n"
+                  "20,20,10,1.35889175900372\n");
 }
 
 // The outcome names the option whose reading failed, the first bad one in

@@ -407,15 +407,17 @@ TEST_F(ReadBack, AResultsUnitFollowsTheHeaderUnlessTheCommandLineNamesOne)
                     "Hz", "--format", "csv"})
                   .out);
     // The lengths of one winding are in one unit: columns in two are refused.
-    const CalcRun mixed = Calc({"winding", "--input", Write("mixed.csv", "former_in,pitch_mil,wire,turns\n1,40,awg24,10\n")});
+    const CalcRun mixed =
+        Calc({"winding", "--input",
+              Write("mixed.csv", "former_in,pitch_mil,wire,turns\n1,40,awg24,10\n")});
     EXPECT_EQ(mixed.status, ExitUsage);
     EXPECT_TRUE(mixed.err.starts_with("spirelo-calc: winding: " + Path("mixed.csv") +
                                       ": the column 'pitch_mil' is in another unit than "))
         << mixed.err;
     const std::string inches = Write("inches.csv", "former_in,wire,pitch,turns\n1,awg24,0.05,10\n");
     EXPECT_EQ(Calc({"winding", "--input", inches}).out,
-              Calc({"winding", "--former", "1", "--wire", "awg24", "--pitch", "0.05", "--turns", "10",
-                    "--length-unit", "in"})
+              Calc({"winding", "--former", "1", "--wire", "awg24", "--pitch", "0.05", "--turns",
+                    "10", "--length-unit", "in"})
                   .out);
     const std::string winding =
         Write("winding.csv", "former,wire,enamel,turns\n20,0.8,grade1,10\n");

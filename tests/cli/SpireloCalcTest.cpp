@@ -45,7 +45,8 @@ TEST(FailureLines, NameTheCommandTheOptionAtFaultAndTheTextGiven)
          "spirelo-calc: turns: " + NoCoilInRange},
         {{"square-side", "--inductance", "-1", "--length", "20", "--turns", "10"},
          "spirelo-calc: square-side: " + NoCoilInRange},
-        {{"lc-frequency", "--inductance", "-1", "--capacitance", "100"}, "spirelo-calc: lc-frequency: " + NotANumber},
+        {{"lc-frequency", "--inductance", "-1", "--capacitance", "100"},
+         "spirelo-calc: lc-frequency: " + NotANumber},
         // Dimensions below 0 are refused before any calculation, and 0 where
         // the window would still give a result.
         {{"solenoid", "--diameter", "-20", "--length", "20", "--turns", "10"},
@@ -71,7 +72,8 @@ TEST(FailureLines, NameTheCommandTheOptionAtFaultAndTheTextGiven)
         {{"solenoid", "--diameter", "2\n0\xff'\\", "--length", "20", "--turns", "10"},
          "spirelo-calc: solenoid: --diameter '2\\n0\\xff\\'\\\\': " + InvalidInput},
         {{"lc-frequency", "--inductance", "1", "--capacitance", "1\t\xc2\x85"},
-         "spirelo-calc: lc-frequency: --capacitance '1\\t\\xc2\\x85': '1\\t\\xc2\\x85'" + notAFloat},
+         "spirelo-calc: lc-frequency: --capacitance '1\\t\\xc2\\x85': '1\\t\\xc2\\x85'" +
+             notAFloat},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Joined(c.arguments));
@@ -89,9 +91,11 @@ TEST(CommandLineForms, EveryWayOfWritingOneCalculationGivesItsResult)
         {"solenoid", "--diameter=20", "--length=20", "--turns=10"},
         {"solenoid", "--turns", "10", "--diameter=20", "--length", "20"},
         {"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--"},
-        {"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--inductance-unit", "uH"},
+        {"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--inductance-unit",
+         "uH"},
         {"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--unit=uH"},
-        {"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--inductance-unit", "\u00B5H"},
+        {"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--inductance-unit",
+         "\u00B5H"},
     };
     for (const Args& arguments : forms) {
         SCOPED_TRACE(Joined(arguments));
@@ -101,12 +105,17 @@ TEST(CommandLineForms, EveryWayOfWritingOneCalculationGivesItsResult)
         EXPECT_EQ(run.err, "");
     }
     // Every command that takes an inductance unit takes it as --inductance-unit.
-    EXPECT_EQ(Calc({"turns", "--inductance", "1358.891759", "--inductance-unit", "nH", "--diameter", "20",
-                    "--length", "20"}).out,
-              Calc({"turns", "--inductance", "1358.891759", "--unit", "nH", "--diameter", "20", "--length", "20"}).out);
-    EXPECT_EQ(Calc({"square-pitch", "--inductance", "0.0005037128", "--inductance-unit", "mH", "--side", "10",
-                    "--length", "20"}).out,
-              Calc({"square-pitch", "--inductance", "0.5037128", "--side", "10", "--length", "20"}).out);
+    EXPECT_EQ(Calc({"turns", "--inductance", "1358.891759", "--inductance-unit", "nH", "--diameter",
+                    "20", "--length", "20"})
+                  .out,
+              Calc({"turns", "--inductance", "1358.891759", "--unit", "nH", "--diameter", "20",
+                    "--length", "20"})
+                  .out);
+    EXPECT_EQ(
+        Calc({"square-pitch", "--inductance", "0.0005037128", "--inductance-unit", "mH", "--side",
+              "10", "--length", "20"})
+            .out,
+        Calc({"square-pitch", "--inductance", "0.5037128", "--side", "10", "--length", "20"}).out);
 }
 
 TEST(CommandLineForms, RepeatedOptionsAndStrayArgumentsAreRefused)
@@ -129,7 +138,8 @@ TEST(CommandLineForms, RepeatedOptionsAndStrayArgumentsAreRefused)
         {with({"--", "5"}), "unexpected argument '5'"},
         {with({"--bogus=1"}), "unknown option --bogus"},
         {with({"--exact=maybe"}), "--exact takes no value"},
-        {{"lc-frequency", "--inductance", "1", "--capacitance", "100", "--unit", "uH"}, "unknown option --unit"},
+        {{"lc-frequency", "--inductance", "1", "--capacitance", "100", "--unit", "uH"},
+         "unknown option --unit"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Joined(c.arguments));
@@ -160,20 +170,23 @@ std::vector<std::string> TurnsColumn(const std::string& table)
 TEST(Ranges, StopAtToAndRefuseStepsBelowTheWrittenDigits)
 {
     const auto turns = [](const std::string& range) {
-        const CalcRun run = Calc({"solenoid", "--diameter", "20", "--length", "20", "--turns", range});
+        const CalcRun run =
+            Calc({"solenoid", "--diameter", "20", "--length", "20", "--turns", range});
         EXPECT_EQ(run.status, ExitSuccess) << range << "\n" << run.err;
         return TurnsColumn(run.out);
     };
     using Column = std::vector<std::string>;
     EXPECT_EQ(turns("1:1.9999999995:1"), Column{"1"});
     EXPECT_EQ(turns("1:2.0000000001:1"), (Column{"1", "2"}));
-    EXPECT_EQ(turns("0.1:0.3:0.1"), (Column{"0.1", "0.2", "0.3"}));  // 0.3 short of TO by a rounding error
+    EXPECT_EQ(turns("0.1:0.3:0.1"),
+              (Column{"0.1", "0.2", "0.3"}));  // 0.3 short of TO by a rounding error
     EXPECT_EQ(turns("3:1:-1"), (Column{"3", "2", "1"}));
     EXPECT_EQ(turns("5:1:-2"), (Column{"5", "3", "1"}));
     EXPECT_EQ(turns("1.5:3:0.5"), (Column{"1.5", "2", "2.5", "3"}));
 
     for (const Args& refused : std::vector<Args>{
-             {"solenoid", "--diameter", "20", "--length", "20", "--turns", "1:1.000000000000001:1e-16"},
+             {"solenoid", "--diameter", "20", "--length", "20", "--turns",
+              "1:1.000000000000001:1e-16"},
              {"solenoid", "--diameter", "20", "--length", "20", "--turns", "1e15:2e15:0.01"},
              // Refused from the ranges' counts, before a row is made.
              {"lc-frequency", "--inductance", "1:5000000:1", "--capacitance", "1:5000000:1"},
@@ -193,12 +206,14 @@ TEST(Ranges, StopAtToAndRefuseStepsBelowTheWrittenDigits)
 TEST(Ranges, LogarithmicRangesTakeTheirEndsAndRefuseWhatIsNoScale)
 {
     const auto turns = [](const std::string& range) {
-        const CalcRun run = Calc({"solenoid", "--diameter", "20", "--length", "20", "--turns", range});
+        const CalcRun run =
+            Calc({"solenoid", "--diameter", "20", "--length", "20", "--turns", range});
         EXPECT_EQ(run.status, ExitSuccess) << range << "\n" << run.err;
         return TurnsColumn(run.out);
     };
     using Column = std::vector<std::string>;
-    EXPECT_EQ(turns("1:100:x5"), (Column{"1", "3.16227766016838", "10", "31.6227766016838", "100"}));
+    EXPECT_EQ(turns("1:100:x5"),
+              (Column{"1", "3.16227766016838", "10", "31.6227766016838", "100"}));
     EXPECT_EQ(turns("100:1:x3"), (Column{"100", "10", "1"}));
     EXPECT_EQ(turns("2:8:x2"), (Column{"2", "8"}));
     EXPECT_EQ(turns("0.001:1000:x7"), (Column{"0.001", "0.01", "0.1", "1", "10", "100", "1000"}));
@@ -221,7 +236,8 @@ TEST(Ranges, LogarithmicRangesTakeTheirEndsAndRefuseWhatIsNoScale)
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.range);
-        const CalcRun run = Calc({"solenoid", "--diameter", "20", "--length", "20", "--turns", c.range});
+        const CalcRun run =
+            Calc({"solenoid", "--diameter", "20", "--length", "20", "--turns", c.range});
         EXPECT_EQ(run.status, ExitUsage);
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find("--turns: "), std::string::npos) << run.err;
@@ -234,8 +250,9 @@ TEST(Ranges, LogarithmicRangesTakeTheirEndsAndRefuseWhatIsNoScale)
 // JSON writes the made values as numbers.
 TEST(Ranges, ALogarithmicFrequencySweepOfAWinding)
 {
-    const std::vector<std::string> design{"winding", "--former", "20", "--wire", "0.8", "--inductance", "10",
-                                          "--frequency-unit", "MHz"};
+    const std::vector<std::string> design{"winding", "--former",     "20", "--wire",
+                                          "0.8",     "--inductance", "10", "--frequency-unit",
+                                          "MHz"};
     std::vector<std::string> sweep = design;
     sweep.insert(sweep.end(), {"--frequency", "1:100:x3"});
     const CalcRun table = Calc(sweep);
@@ -243,7 +260,8 @@ TEST(Ranges, ALogarithmicFrequencySweepOfAWinding)
     std::istringstream lines(table.out);
     std::string header, row;
     std::getline(lines, header);
-    EXPECT_NE(header.find(",inductance_apparent_uH,impedance_ohm,phase_deg,q_effective,"), std::string::npos)
+    EXPECT_NE(header.find(",inductance_apparent_uH,impedance_ohm,phase_deg,q_effective,"),
+              std::string::npos)
         << header;
     for (const char* frequency : {"1", "10", "100"}) {
         ASSERT_TRUE(std::getline(lines, row));
@@ -257,20 +275,32 @@ TEST(Ranges, ALogarithmicFrequencySweepOfAWinding)
 
 TEST(Tables, RowsWithoutANumberOrWithADimensionBelowOneFailWithTheirMessage)
 {
-    const CalcRun table = Calc({"solenoid", "--diameter", "20", "--length", "20", "--turns", "-1,0,10"});
+    const CalcRun table =
+        Calc({"solenoid", "--diameter", "20", "--length", "20", "--turns", "-1,0,10"});
     EXPECT_EQ(table.status, ExitCalculationFailed);
-    EXPECT_EQ(table.out, "diameter_mm,length_mm,turns,inductance_uH\n"
-                         "20,20,-1," + NotPositive + "\n"
-                         "20,20,0," + NotPositive + "\n"
-                         "20,20,10,1.35889175900372\n");
-    const CalcRun json = Calc({"lc-frequency", "--inductance", "-1,+2,1e0", "--capacitance", "100", "--format", "json"});
+    EXPECT_EQ(table.out,
+              "diameter_mm,length_mm,turns,inductance_uH\n"
+              "20,20,-1," +
+                  NotPositive +
+                  "\n"
+                  "20,20,0," +
+                  NotPositive +
+                  "\n"
+                  "20,20,10,1.35889175900372\n");
+    const CalcRun json = Calc(
+        {"lc-frequency", "--inductance", "-1,+2,1e0", "--capacitance", "100", "--format", "json"});
     EXPECT_EQ(json.out,
               "[\n"
-              "  {\"inductance_uH\": -1, \"capacitance_pF\": 100, \"frequency_kHz\": null, \"ok\": false, "
-              "\"error\": \"" + NotANumber + "\"},\n"
-              "  {\"inductance_uH\": 2, \"capacitance_pF\": 100, \"frequency_kHz\": 11253.9539519638, \"ok\": true},\n"
-              "  {\"inductance_uH\": 1e0, \"capacitance_pF\": 100, \"frequency_kHz\": 15915.4943091895, \"ok\": true}\n"
-              "]\n");
+              "  {\"inductance_uH\": -1, \"capacitance_pF\": 100, \"frequency_kHz\": null, \"ok\": "
+              "false, "
+              "\"error\": \"" +
+                  NotANumber +
+                  "\"},\n"
+                  "  {\"inductance_uH\": 2, \"capacitance_pF\": 100, \"frequency_kHz\": "
+                  "11253.9539519638, \"ok\": true},\n"
+                  "  {\"inductance_uH\": 1e0, \"capacitance_pF\": 100, \"frequency_kHz\": "
+                  "15915.4943091895, \"ok\": true}\n"
+                  "]\n");
 }
 
 // The square coil's closed form cancels for a length far below the side: the
@@ -285,16 +315,19 @@ TEST(Square, ExactWhereTheClosedFormCancelsAndRefusedWithoutIt)
     const CalcRun windows = Calc(shortCoil);
     EXPECT_EQ(windows.status, ExitCalculationFailed);
     EXPECT_EQ(windows.out, "");
-    EXPECT_EQ(windows.err, "spirelo-calc: square: " + std::string(reports::SquareFormulaCancels()) + "\n");
+    EXPECT_EQ(windows.err,
+              "spirelo-calc: square: " + std::string(reports::SquareFormulaCancels()) + "\n");
     Args exact = shortCoil;
     exact.push_back("--exact");
     EXPECT_EQ(Calc(exact).out, "0.171594023945546\n");
 
-    const CalcRun turns = Calc({"square-turns", "--inductance", "0.5037128", "--side", "10", "--length", "20", "--exact"});
+    const CalcRun turns = Calc(
+        {"square-turns", "--inductance", "0.5037128", "--side", "10", "--length", "20", "--exact"});
     EXPECT_EQ(turns.status, ExitSuccess);
     EXPECT_NE(turns.out, "9.99999983150701\n");  // the windows' search stops earlier
     EXPECT_EQ(turns.out.substr(0, 9), "9.9999998");
-    const CalcRun none = Calc({"turns", "--inductance", "1e9", "--diameter", "1", "--length", "1", "--exact"});
+    const CalcRun none =
+        Calc({"turns", "--inductance", "1e9", "--diameter", "1", "--length", "1", "--exact"});
     EXPECT_EQ(none.status, ExitCalculationFailed);
     EXPECT_EQ(none.err, "spirelo-calc: turns: " + NoCoilInRange + "\n");
 }
@@ -305,19 +338,31 @@ TEST(Square, ExactWhereTheClosedFormCancelsAndRefusedWithoutIt)
 TEST(Tables, TextsThatAreNoNumbersAreEscapedForTheirFormat)
 {
     const auto table = [](const std::string& capacitance, const char* format) {
-        return Calc({"lc-frequency", "--inductance", "1,2", "--capacitance", capacitance, "--format", format}).out;
+        return Calc({"lc-frequency", "--inductance", "1,2", "--capacitance", capacitance,
+                     "--format", format})
+            .out;
     };
     const std::string notAFloat = " は浮動小数点数ではありません.";
-    EXPECT_EQ(table("1\"0", "csv"), "inductance_uH,capacitance_pF,frequency_kHz\n"
-                                    "1,\"1\"\"0\",\"'1\"\"0'" + notAFloat + "\"\n"
-                                    "2,\"1\"\"0\",\"'1\"\"0'" + notAFloat + "\"\n");
-    EXPECT_EQ(table("1\t0", "tsv"), "inductance_uH\tcapacitance_pF\tfrequency_kHz\n"
-                                    "1\t1\\t0\t'1\\t0'" + notAFloat + "\n"
-                                    "2\t1\\t0\t'1\\t0'" + notAFloat + "\n");
+    EXPECT_EQ(table("1\"0", "csv"),
+              "inductance_uH,capacitance_pF,frequency_kHz\n"
+              "1,\"1\"\"0\",\"'1\"\"0'" +
+                  notAFloat +
+                  "\"\n"
+                  "2,\"1\"\"0\",\"'1\"\"0'" +
+                  notAFloat + "\"\n");
+    EXPECT_EQ(table("1\t0", "tsv"),
+              "inductance_uH\tcapacitance_pF\tfrequency_kHz\n"
+              "1\t1\\t0\t'1\\t0'" +
+                  notAFloat +
+                  "\n"
+                  "2\t1\\t0\t'1\\t0'" +
+                  notAFloat + "\n");
     const std::string json = table("1\"0", "json");
-    EXPECT_NE(json.find("{\"inductance_uH\": 1, \"capacitance_pF\": \"1\\\"0\", \"frequency_kHz\": null, "
-                        "\"ok\": false, \"error\": \"'1\\\"0'" + notAFloat + "\", \"option\": \"capacitance\"}"),
-              std::string::npos)
+    EXPECT_NE(
+        json.find("{\"inductance_uH\": 1, \"capacitance_pF\": \"1\\\"0\", \"frequency_kHz\": null, "
+                  "\"ok\": false, \"error\": \"'1\\\"0'" +
+                  notAFloat + "\", \"option\": \"capacitance\"}"),
+        std::string::npos)
         << json;
 }
 
@@ -338,28 +383,32 @@ TEST(Tables, PythonReadsEveryFormatIntoNumbers)
         "        result = keys[keys.index('ok') - 1]\n"
         "        if row['ok']:\n"
         "            for key in keys[:keys.index('ok')]:\n"
-        "                assert type(row[key]) in (int, float) and math.isfinite(row[key]), (key, row)\n"
+        "                assert type(row[key]) in (int, float) and math.isfinite(row[key]), (key, "
+        "row)\n"
         "        else:\n"
         "            assert row[result] is None and isinstance(row['error'], str), row\n"
         "else:\n"
-        "    rows = list(csv.reader(text.splitlines(), delimiter=',' if form == 'csv' else '\\t'))\n"
+        "    rows = list(csv.reader(text.splitlines(), delimiter=',' if form == 'csv' else "
+        "'\\t'))\n"
         "    assert len(rows) > 1\n"
         "    for row in rows[1:]:\n"
         "        assert len(row) == len(rows[0])\n"
         "        assert all(math.isfinite(float(cell)) for cell in row), row\n"
         "print('read')\n";
-    const std::filesystem::path script =
-        std::filesystem::temp_directory_path() / ("spirelo-read-" + std::to_string(getpid()) + ".py");
+    const std::filesystem::path script = std::filesystem::temp_directory_path() /
+                                         ("spirelo-read-" + std::to_string(getpid()) + ".py");
     std::ofstream(script) << check;
-    const char* values = "solenoid --diameter 10,20 --length 0.5:1.5:0.5 --turns 1,2.5,1e2,+3,0.001";
+    const char* values =
+        "solenoid --diameter 10,20 --length 0.5:1.5:0.5 --turns 1,2.5,1e2,+3,0.001";
     for (const char* format : {"csv", "tsv", "json"}) {
         SCOPED_TRACE(format);
         const ProcessRun run = RunProgram(std::string(values) + " --format " + format,
                                           "| python3 " + script.string() + " " + format + " 2>&1");
         EXPECT_EQ(run.out, "read\n");
     }
-    const ProcessRun failing = RunProgram("length --inductance 1 --diameter -20,20 --turns 10,0x0C,x --format json",
-                                          "| python3 " + script.string() + " json 2>&1");
+    const ProcessRun failing =
+        RunProgram("length --inductance 1 --diameter -20,20 --turns 10,0x0C,x --format json",
+                   "| python3 " + script.string() + " json 2>&1");
     EXPECT_EQ(failing.out, "read\n");
     std::filesystem::remove(script);
 }
@@ -375,7 +424,10 @@ protected:
         directory_ = directory ? directory : "";
     }
 
-    static bool Built(const char* locale) { return std::filesystem::exists(directory_ / locale / "LC_NUMERIC"); }
+    static bool Built(const char* locale)
+    {
+        return std::filesystem::exists(directory_ / locale / "LC_NUMERIC");
+    }
     static std::string Environment(const char* locale)
     {
         return "LOCPATH='" + directory_.string() + "' LC_ALL=" + locale;
@@ -388,8 +440,10 @@ std::filesystem::path BuiltLocales::directory_;
 
 TEST_F(BuiltLocales, NumbersAndListsMeanTheSameInEveryLocale)
 {
-    if (directory_.empty()) GTEST_SKIP() << "SPIRELO_TEST_LOCALES is not set: CTest builds the locales";
-    ASSERT_TRUE(Built("de_DE.UTF-8") && Built("ja_JP.UTF-8")) << "no de_DE and ja_JP locales in " << directory_;
+    if (directory_.empty())
+        GTEST_SKIP() << "SPIRELO_TEST_LOCALES is not set: CTest builds the locales";
+    ASSERT_TRUE(Built("de_DE.UTF-8") && Built("ja_JP.UTF-8"))
+        << "no de_DE and ja_JP locales in " << directory_;
     // The locale is real: the windows would take its comma.
     char16_t germanSeparator;
     {
@@ -403,13 +457,18 @@ TEST_F(BuiltLocales, NumbersAndListsMeanTheSameInEveryLocale)
         const char* arguments;
         std::string shown;
     } runs[] = {
-        {"lc-capacitance --frequency 7.1 --frequency-unit MHz --inductance 1", "502.485536809848\n"},
+        {"lc-capacitance --frequency 7.1 --frequency-unit MHz --inductance 1",
+         "502.485536809848\n"},
         {"solenoid --diameter 20 --length 20 --turns 5,10",
-         "diameter_mm,length_mm,turns,inductance_uH\n20,20,5,0.33972293975093\n20,20,10,1.35889175900372\n"},
+         "diameter_mm,length_mm,turns,inductance_uH\n20,20,5,0.33972293975093\n20,20,10,1."
+         "35889175900372\n"},
         {"lc-frequency --inductance 0.5:1:0.5 --capacitance 100 --format json",
-         "[\n  {\"inductance_uH\": 0.5, \"capacitance_pF\": 100, \"frequency_kHz\": 22507.9079039277, \"ok\": true},\n"
-         "  {\"inductance_uH\": 1, \"capacitance_pF\": 100, \"frequency_kHz\": 15915.4943091895, \"ok\": true}\n]\n"},
-        {"solenoid --diameter 1,5 --length 20 --turns 10 2>&1 | head -1", "diameter_mm,length_mm,turns,inductance_uH\n"},
+         "[\n  {\"inductance_uH\": 0.5, \"capacitance_pF\": 100, \"frequency_kHz\": "
+         "22507.9079039277, \"ok\": true},\n"
+         "  {\"inductance_uH\": 1, \"capacitance_pF\": 100, \"frequency_kHz\": 15915.4943091895, "
+         "\"ok\": true}\n]\n"},
+        {"solenoid --diameter 1,5 --length 20 --turns 10 2>&1 | head -1",
+         "diameter_mm,length_mm,turns,inductance_uH\n"},
     };
     for (const auto& run : runs) {
         for (const char* locale : {"C.UTF-8", "de_DE.UTF-8", "ja_JP.UTF-8"}) {
@@ -430,8 +489,10 @@ TEST(Output, AWriteThatFailsEndsTheProgramWithAMessage)
         const char* streams;
         std::string reason;
     } runs[] = {
-        {"solenoid --diameter 20 --length 20 --turns 10", "2>&1 >/dev/full", "No space left on device"},
-        {"solenoid --diameter 20 --length 20 --turns 1:100000:1", "2>&1 >/dev/full", "No space left on device"},
+        {"solenoid --diameter 20 --length 20 --turns 10", "2>&1 >/dev/full",
+         "No space left on device"},
+        {"solenoid --diameter 20 --length 20 --turns 1:100000:1", "2>&1 >/dev/full",
+         "No space left on device"},
         {"--help", "2>&1 >/dev/full", "No space left on device"},
         {"solenoid --diameter 20 --length 20 --turns 10", "2>&1 >&-", "Bad file descriptor"},
     };
@@ -442,7 +503,8 @@ TEST(Output, AWriteThatFailsEndsTheProgramWithAMessage)
         EXPECT_EQ(result.out, message + run.reason + "\n");
     }
     // A reader that stops early (| head) is no failure worth a word.
-    const ProcessRun head = RunProgram("solenoid --diameter 20 --length 20 --turns 1:1000000:1", "2>&1 | head -1");
+    const ProcessRun head =
+        RunProgram("solenoid --diameter 20 --length 20 --turns 1:1000000:1", "2>&1 | head -1");
     EXPECT_EQ(head.out, "diameter_mm,length_mm,turns,inductance_uH\n");
 }
 
@@ -450,7 +512,8 @@ class InputFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        path_ = std::filesystem::temp_directory_path() / ("spirelo-input-" + std::to_string(getpid()) + ".csv");
+        path_ = std::filesystem::temp_directory_path() /
+                ("spirelo-input-" + std::to_string(getpid()) + ".csv");
     }
     void TearDown() override { std::filesystem::remove(path_); }
     std::string Write(const std::string& content)
@@ -464,22 +527,31 @@ protected:
 
 TEST_F(InputFile, EachLineIsOneCalculationInTheTableOfASweep)
 {
-    const std::string file = Write("\xEF\xBB\xBF" "length,diameter,turns\r\n20,20,10\r\n\r\n\"20\",20,x\r\n10,\" 20\",5\r\n");
+    const std::string file = Write(
+        "\xEF\xBB\xBF"
+        "length,diameter,turns\r\n20,20,10\r\n\r\n\"20\",20,x\r\n10,\" 20\",5\r\n");
     const CalcRun run = Calc({"solenoid", "--input", file});
     EXPECT_EQ(run.status, ExitCalculationFailed);
-    EXPECT_EQ(run.out, "diameter_mm,length_mm,turns,inductance_uH\n"
-                       "20,20,10,1.35889175900372\n"
-                       "20,20,x," + InvalidInput + "\n"
-                       " 20,10,5," + Calc({"solenoid", "--diameter", "20", "--length", "10", "--turns", "5"}).out);
+    EXPECT_EQ(run.out,
+              "diameter_mm,length_mm,turns,inductance_uH\n"
+              "20,20,10,1.35889175900372\n"
+              "20,20,x," +
+                  InvalidInput +
+                  "\n"
+                  " 20,10,5," +
+                  Calc({"solenoid", "--diameter", "20", "--length", "10", "--turns", "5"}).out);
 
     const ProcessRun standardInput = RunProgram("solenoid --input - --format tsv", "< " + file);
     EXPECT_EQ(standardInput.status, ExitCalculationFailed);
-    EXPECT_EQ(standardInput.out.substr(0, standardInput.out.find('\n')), "diameter_mm\tlength_mm\tturns\tinductance_uH");
+    EXPECT_EQ(standardInput.out.substr(0, standardInput.out.find('\n')),
+              "diameter_mm\tlength_mm\tturns\tinductance_uH");
 
     // Options on the command line hold for every line, ranges included.
     const std::string turns = Write("turns\n5\n10\n");
-    const CalcRun sweep = Calc({"solenoid", "--diameter", "20", "--length", "10:20:10", "--input", turns});
-    const CalcRun same = Calc({"solenoid", "--diameter", "20", "--length", "10,20", "--turns", "5,10"});
+    const CalcRun sweep =
+        Calc({"solenoid", "--diameter", "20", "--length", "10:20:10", "--input", turns});
+    const CalcRun same =
+        Calc({"solenoid", "--diameter", "20", "--length", "10,20", "--turns", "5,10"});
     // The same rows, with the file's lines outermost.
     const std::string expected = [&] {
         std::istringstream lines(same.out);
@@ -489,7 +561,6 @@ TEST_F(InputFile, EachLineIsOneCalculationInTheTableOfASweep)
         return header + "\n" + rows[0] + "\n" + rows[2] + "\n" + rows[1] + "\n" + rows[3] + "\n";
     }();
     EXPECT_EQ(sweep.out, expected);
-
 }
 
 TEST_F(InputFile, AHeaderOrLineThatDoesNotFitIsAUsageError)
@@ -498,13 +569,13 @@ TEST_F(InputFile, AHeaderOrLineThatDoesNotFitIsAUsageError)
         std::string content;
         Args more;
     } cases[] = {
-        {"diameter,length,coil\n20,20,10\n", {}},     // no such option
+        {"diameter,length,coil\n20,20,10\n", {}},  // no such option
         {"diameter,length,turns,turns\n20,20,10,10\n", {}},
         {"diameter,length,turns\n20,20,10\n", {"--diameter", "20"}},  // given twice
-        {"diameter,length\n20,20\n", {}},              // neither turns nor pitch
+        {"diameter,length\n20,20\n", {}},                             // neither turns nor pitch
         {"diameter,length,turns,pitch\n20,20,10,2\n", {}},
-        {"diameter,length,turns\n20,20\n", {}},        // a cell short
-        {"", {}},                                      // no header
+        {"diameter,length,turns\n20,20\n", {}},  // a cell short
+        {"", {}},                                // no header
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.content);
@@ -526,14 +597,17 @@ TEST(Help, DescribesEveryOptionOfEveryCommand)
         EXPECT_EQ(help.status, ExitSuccess);
         EXPECT_EQ(help.out, Calc({name, "--help"}).out);
         for (const ValueOption& value : command.values)
-            EXPECT_NE(help.out.find("\n  --" + std::string(value.name) + " "), std::string::npos) << value.name;
+            EXPECT_NE(help.out.find("\n  --" + std::string(value.name) + " "), std::string::npos)
+                << value.name;
         for (const UnitOption& unit : command.units) {
-            const std::string option = unit.name == "unit" ? "inductance-unit" : std::string(unit.name);
+            const std::string option =
+                unit.name == "unit" ? "inductance-unit" : std::string(unit.name);
             const std::size_t line = help.out.find("\n  --" + option + " UNIT");
             ASSERT_NE(line, std::string::npos) << option;
             // The option's lines, up to the next option, joined.
-            const std::string described = std::regex_replace(
-                help.out.substr(line, help.out.find("\n  -", line + 1) - line), std::regex("\n +"), " ");
+            const std::string described =
+                std::regex_replace(help.out.substr(line, help.out.find("\n  -", line + 1) - line),
+                                   std::regex("\n +"), " ");
             EXPECT_NE(described.find("(default "), std::string::npos) << described;
             if (unit.name == "unit") {
                 EXPECT_NE(described.find("--unit"), std::string::npos) << described;
@@ -549,7 +623,8 @@ TEST(Help, DescribesEveryOptionOfEveryCommand)
 
     const CalcRun version = Calc({"--version"});
     EXPECT_EQ(version.status, ExitSuccess);
-    EXPECT_TRUE(std::regex_match(version.out, std::regex("spirelo-calc [0-9]+\\.[0-9]+\n"))) << version.out;
+    EXPECT_TRUE(std::regex_match(version.out, std::regex("spirelo-calc [0-9]+\\.[0-9]+\n")))
+        << version.out;
 }
 
 }  // namespace
@@ -577,12 +652,15 @@ Args operator+(Args first, const Args& second)
 TEST(Languages, TheMessagesFollowTheUsersLanguageAndTheNumbersDoNot)
 {
     const Args failing{"solenoid", "--diameter", "abc", "--length", "20", "--turns", "10"};
-    const Args table{"turns", "--inductance", "1:3:1", "--diameter", "20", "--length", "20,30", "--format", "json"};
+    const Args table{"turns",    "--inductance", "1:3:1",    "--diameter", "20",
+                     "--length", "20,30",        "--format", "json"};
     const Args failedRow{"solenoid", "--diameter", "20", "--length", "20,0", "--turns", "10"};
-    const Args winding{"winding", "--former", "20", "--wire", "0.8", "--enamel", "grade1", "--turns", "2", "--frequency", "7"};
+    const Args winding{"winding", "--former", "20", "--wire",      "0.8", "--enamel",
+                       "grade1",  "--turns",  "2",  "--frequency", "7"};
     const std::string japanese = "spirelo-calc: solenoid: --diameter 'abc': " + InvalidInput + "\n";
-    const std::string english = "spirelo-calc: solenoid: --diameter 'abc': An input field holds something "
-                                "other than a valid number, or a field is empty.\n";
+    const std::string english =
+        "spirelo-calc: solenoid: --diameter 'abc': An input field holds something "
+        "other than a valid number, or a field is empty.\n";
     CalcRun tableInJapanese, windingInJapanese;
     {
         const LanguageEnvironment environment("ja_JP.UTF-8");
@@ -600,12 +678,14 @@ TEST(Languages, TheMessagesFollowTheUsersLanguageAndTheNumbersDoNot)
     const CalcRun tableInEnglish = Calc(table);
     EXPECT_EQ(tableInEnglish.status, ExitSuccess);
     EXPECT_EQ(tableInEnglish.out, tableInJapanese.out);
-    EXPECT_EQ(Calc(failedRow).out, "diameter_mm,length_mm,turns,inductance_uH\n20,20,10,1.35889175900372\n"
-                                   "20,0,10,Floating-point division by zero.\n");
+    EXPECT_EQ(Calc(failedRow).out,
+              "diameter_mm,length_mm,turns,inductance_uH\n20,20,10,1.35889175900372\n"
+              "20,0,10,Floating-point division by zero.\n");
 
     // The winding command's warnings, and its columns, are those of the language.
     const CalcRun windingInEnglish = Calc(winding);
-    EXPECT_NE(windingInEnglish.out.find("Fewer than 3 turns."), std::string::npos) << windingInEnglish.out;
+    EXPECT_NE(windingInEnglish.out.find("Fewer than 3 turns."), std::string::npos)
+        << windingInEnglish.out;
     EXPECT_EQ(windingInEnglish.out.substr(0, windingInEnglish.out.find('\n')),
               windingInJapanese.out.substr(0, windingInJapanese.out.find('\n')));
 
@@ -631,16 +711,18 @@ TEST(Languages, AnUnknownLanguageIsAUsageError)
 TEST(Languages, TheProgramSpeaksEnglishUnderAnEnglishLocale)
 {
     const std::string arguments = "solenoid --diameter abc --length 20 --turns 10";
-    const ProcessRun english = RunProgram(arguments, "2>&1", "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8");
+    const ProcessRun english =
+        RunProgram(arguments, "2>&1", "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8");
     EXPECT_EQ(english.status, 1);
     EXPECT_NE(english.out.find("An input field holds"), std::string::npos) << english.out;
     for (const char* setting : {"LANGUAGE=en", "LANGUAGE=fr:en LANG=ja_JP.UTF-8"}) {
         const ProcessRun run = RunProgram(arguments, "2>&1", std::string("env ") + setting);
-        EXPECT_NE(run.out.find("An input field holds"), std::string::npos) << setting << ": " << run.out;
+        EXPECT_NE(run.out.find("An input field holds"), std::string::npos)
+            << setting << ": " << run.out;
     }
     for (const char* setting : {"LANG=C.UTF-8", "LANG=ja_JP.UTF-8", "LANG=de_DE.UTF-8"}) {
-        const ProcessRun run =
-            RunProgram(arguments, "2>&1", std::string("env -u LANGUAGE -u LC_ALL -u LC_MESSAGES ") + setting);
+        const ProcessRun run = RunProgram(
+            arguments, "2>&1", std::string("env -u LANGUAGE -u LC_ALL -u LC_MESSAGES ") + setting);
         EXPECT_NE(run.out.find(InvalidInput), std::string::npos) << setting << ": " << run.out;
     }
 }

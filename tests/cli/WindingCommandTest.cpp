@@ -38,13 +38,15 @@ std::vector<std::map<std::string, std::string>> Rows(const std::string& text, ch
         const std::vector<std::string> cells = Split(line, separator);
         EXPECT_EQ(cells.size(), header.size()) << line;
         auto& row = rows.emplace_back();
-        for (std::size_t i = 0; i < header.size() && i < cells.size(); ++i) row[header[i]] = cells[i];
+        for (std::size_t i = 0; i < header.size() && i < cells.size(); ++i)
+            row[header[i]] = cells[i];
     }
     return rows;
 }
 
-const Args worked{"winding",      "--former",     "20", "--wire",           "0.8", "--wire-outer", "0.86",
-                  "--inductance", "10",           "--frequency", "7",       "--frequency-unit", "MHz"};
+const Args worked{"winding", "--former",     "20", "--wire",      "0.8", "--wire-outer",
+                  "0.86",    "--inductance", "10", "--frequency", "7",   "--frequency-unit",
+                  "MHz"};
 
 TEST(WindingCommand, OneCalculationIsATableOfOneRow)
 {
@@ -83,7 +85,8 @@ TEST(WindingCommand, OneCalculationIsATableOfOneRow)
     EXPECT_EQ(other[0].at("mounting"), "grounded");
     EXPECT_EQ(other[0].at("former_permittivity"), "2.1");
     EXPECT_EQ(other[0].at("self_resonance_MHz"), other[0].at("self_resonance_grounded_MHz"));
-    EXPECT_GT(std::stod(row.at("self_resonance_free_MHz")), std::stod(other[0].at("self_resonance_free_MHz")));
+    EXPECT_GT(std::stod(row.at("self_resonance_free_MHz")),
+              std::stod(other[0].at("self_resonance_free_MHz")));
 }
 
 // Without --enamel the wire is of grade 1, as in the window; with --turns and
@@ -96,7 +99,8 @@ TEST(WindingCommand, DefaultsToGradeOneAndDesignsThePitchForWholeTurns)
     EXPECT_GT(std::stod(rows.at(0).at("wire_outer_mm")), std::stod(rows.at(0).at("wire_bare_mm")));
     EXPECT_NE(rows.at(0).at("warnings").find("補間"), std::string::npos);
 
-    const CalcRun pitch = Calc({"winding", "--former", "20", "--wire", "0.8", "--turns", "20", "--inductance", "5"});
+    const CalcRun pitch =
+        Calc({"winding", "--former", "20", "--wire", "0.8", "--turns", "20", "--inductance", "5"});
     ASSERT_EQ(pitch.status, ExitSuccess) << pitch.err;
     const auto designed = Rows(pitch.out, ',');
     EXPECT_NEAR(std::stod(designed.at(0).at("inductance_uH")), 5, 1e-9);
@@ -104,7 +108,8 @@ TEST(WindingCommand, DefaultsToGradeOneAndDesignsThePitchForWholeTurns)
     EXPECT_GT(std::stod(designed.at(0).at("pitch_mm")), 0.855);
     EXPECT_EQ(designed.at(0).count("turns_real"), 0u);
 
-    const CalcRun tooFew = Calc({"winding", "--former", "20", "--wire", "0.8", "--turns", "5", "--inductance", "50"});
+    const CalcRun tooFew =
+        Calc({"winding", "--former", "20", "--wire", "0.8", "--turns", "5", "--inductance", "50"});
     EXPECT_EQ(tooFew.status, ExitCalculationFailed);
     EXPECT_EQ(tooFew.err.rfind("spirelo-calc: winding: --turns '5': ", 0), 0u) << tooFew.err;
 }
@@ -121,8 +126,9 @@ TEST(WindingCommand, EveryCommonWireGivesADesignInEachGrade)
         std::snprintf(text, sizeof text, "%.2f", twentieths * 0.05);
         add(text);
     }
-    const CalcRun run = Calc({"winding", "--former", "20", "--wire", wires, "--enamel", "grade1,grade2,grade3",
-                              "--inductance", "10", "--frequency", "7", "--frequency-unit", "MHz"});
+    const CalcRun run =
+        Calc({"winding", "--former", "20", "--wire", wires, "--enamel", "grade1,grade2,grade3",
+              "--inductance", "10", "--frequency", "7", "--frequency-unit", "MHz"});
     EXPECT_EQ(run.status, ExitSuccess) << run.err;
     EXPECT_EQ(Rows(run.out, ',').size(), (31u + 27u + 39u) * 3u);
 }
@@ -150,18 +156,21 @@ TEST(WindingCommand, FailuresNameTheOptionAtFault)
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.rfind(c.start, 0), 0u) << run.err;
     }
-    const CalcRun overflow = Calc({"winding", "--former", "20", "--wire", "0.8", "--inductance", "1e309", "--format", "json"});
+    const CalcRun overflow = Calc({"winding", "--former", "20", "--wire", "0.8", "--inductance",
+                                   "1e309", "--format", "json"});
     EXPECT_NE(overflow.out.find("\"ok\": false"), std::string::npos) << overflow.out;
-    const CalcRun underflow = Calc({"winding", "--former", "4.9e-324", "--wire", "0.8", "--turns", "10"});
+    const CalcRun underflow =
+        Calc({"winding", "--former", "4.9e-324", "--wire", "0.8", "--turns", "10"});
     EXPECT_EQ(underflow.status, ExitCalculationFailed);
-    EXPECT_EQ(underflow.err.rfind("spirelo-calc: winding: --former '4.9e-324': ", 0), 0u) << underflow.err;
+    EXPECT_EQ(underflow.err.rfind("spirelo-calc: winding: --former '4.9e-324': ", 0), 0u)
+        << underflow.err;
 }
 
 TEST(WindingCommand, TablesCarryEveryColumnAndTheWarningsAsAList)
 {
     // Without a frequency: no columns of one; two warnings joined in one cell.
-    const CalcRun tsv = Calc({"winding", "--former", "20", "--wire", "awg24,swg24", "--enamel", "none",
-                              "--turns", "2:3:1", "--format", "tsv"});
+    const CalcRun tsv = Calc({"winding", "--former", "20", "--wire", "awg24,swg24", "--enamel",
+                              "none", "--turns", "2:3:1", "--format", "tsv"});
     ASSERT_EQ(tsv.status, ExitSuccess) << tsv.err;
     const auto rows = Rows(tsv.out, '\t');
     ASSERT_EQ(rows.size(), 4u);
@@ -173,11 +182,13 @@ TEST(WindingCommand, TablesCarryEveryColumnAndTheWarningsAsAList)
     EXPECT_NE(rows[0].at("warnings").find("; "), std::string::npos) << rows[0].at("warnings");
     EXPECT_EQ(rows[0].at("self_capacitance_medhurst_pF"), "");
 
-    const CalcRun json = Calc({"winding", "--former", "20", "--wire", "0.8", "--enamel", "grade1", "--turns",
-                               "2,x", "--frequency", "7", "--frequency-unit", "MHz", "--format", "json"});
+    const CalcRun json =
+        Calc({"winding", "--former", "20", "--wire", "0.8", "--enamel", "grade1", "--turns", "2,x",
+              "--frequency", "7", "--frequency-unit", "MHz", "--format", "json"});
     EXPECT_EQ(json.status, ExitCalculationFailed);
     EXPECT_NE(json.out.find("\"wire_outer_mm\": 0.855, "), std::string::npos) << json.out;
-    EXPECT_NE(json.out.find("\"self_capacitance_medhurst_pF\": null, "), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"self_capacitance_medhurst_pF\": null, "), std::string::npos)
+        << json.out;
     EXPECT_NE(json.out.find("\"warnings\": [\""), std::string::npos) << json.out;
     EXPECT_NE(json.out.find("\"former_permittivity\": null, \"mounting\": null, "
                             "\"warnings\": null, \"ok\": false, \"error\": "),
@@ -188,17 +199,19 @@ TEST(WindingCommand, TablesCarryEveryColumnAndTheWarningsAsAList)
 
 TEST(WindingCommand, FailuresNameTheOptionAndUsageTakesItsAlternatives)
 {
-    const CalcRun overlap = Calc({"winding", "--former", "20", "--wire", "0.8", "--enamel", "none", "--turns",
-                                  "5", "--pitch", "0.5"});
+    const CalcRun overlap = Calc({"winding", "--former", "20", "--wire", "0.8", "--enamel", "none",
+                                  "--turns", "5", "--pitch", "0.5"});
     EXPECT_EQ(overlap.status, ExitCalculationFailed);
     EXPECT_EQ(overlap.out, "");
     EXPECT_EQ(overlap.err.rfind("spirelo-calc: winding: ", 0), 0u) << overlap.err;
-    const CalcRun gauge = Calc({"winding", "--former", "20", "--wire", "awg99", "--enamel", "none", "--turns", "5"});
+    const CalcRun gauge =
+        Calc({"winding", "--former", "20", "--wire", "awg99", "--enamel", "none", "--turns", "5"});
     EXPECT_EQ(gauge.status, ExitCalculationFailed);
     EXPECT_EQ(gauge.err.rfind("spirelo-calc: winding: --wire 'awg99': ", 0), 0u) << gauge.err;
 
     const std::vector<Args> mistakes{
-        {"winding", "--former", "20", "--wire", "0.8", "--enamel", "none", "--wire-outer", "0.9", "--turns", "5"},
+        {"winding", "--former", "20", "--wire", "0.8", "--enamel", "none", "--wire-outer", "0.9",
+         "--turns", "5"},
         {"winding", "--former", "20", "--wire", "0.8", "--enamel", "none"},
         {"winding", "--wire", "0.8", "--enamel", "none", "--turns", "5"},
     };
@@ -224,11 +237,21 @@ TEST(WindingCommand, TheLengthUnitGivesAndNamesEveryLengthInIt)
         EXPECT_EQ(calc.status, ExitSuccess) << calc.err;
         return calc.out;
     };
-    const std::string millimetres = run({"--former", "25.4", "--wire", "0.762", "--wire-outer", "0.8128"});
-    EXPECT_EQ(run({"--former", "25.4", "--wire", "0.762", "--wire-outer", "0.8128", "--length-unit", "mm"}), millimetres);
+    const std::string millimetres =
+        run({"--former", "25.4", "--wire", "0.762", "--wire-outer", "0.8128"});
+    EXPECT_EQ(run({"--former", "25.4", "--wire", "0.762", "--wire-outer", "0.8128", "--length-unit",
+                   "mm"}),
+              millimetres);
     const auto mm = Rows(millimetres, ',').at(0);
-    const auto in = Rows(run({"--former", "1", "--wire", "0.03", "--wire-outer", "0.032", "--length-unit", "in"}), ',').at(0);
-    const auto mil = Rows(run({"--length-unit", "mil", "--former", "1000", "--wire", "30", "--wire-outer", "32"}), ',').at(0);
+    const auto in = Rows(run({"--former", "1", "--wire", "0.03", "--wire-outer", "0.032",
+                              "--length-unit", "in"}),
+                         ',')
+                        .at(0);
+    const auto mil =
+        Rows(
+            run({"--length-unit", "mil", "--former", "1000", "--wire", "30", "--wire-outer", "32"}),
+            ',')
+            .at(0);
 
     EXPECT_EQ(in.at("given_former_in"), "1");
     EXPECT_EQ(in.at("given_wire"), "0.03");
@@ -237,29 +260,33 @@ TEST(WindingCommand, TheLengthUnitGivesAndNamesEveryLengthInIt)
     const struct {
         const char* column;
         double inches;
-    } lengths[] = {{"former", 1},         {"wire_bare", 0.03}, {"wire_outer", 0.032},
-                   {"pitch", 0.032},      {"mean_diameter", 1.032}, {"length", 0.64}};
+    } lengths[] = {{"former", 1},    {"wire_bare", 0.03},      {"wire_outer", 0.032},
+                   {"pitch", 0.032}, {"mean_diameter", 1.032}, {"length", 0.64}};
     for (const auto& length : lengths) {
         SCOPED_TRACE(length.column);
         EXPECT_NEAR(std::stod(in.at(std::string(length.column) + "_in")), length.inches, 1e-12);
-        EXPECT_NEAR(std::stod(mil.at(std::string(length.column) + "_mil")), length.inches * 1000, 1e-9);
-        EXPECT_NEAR(std::stod(mm.at(std::string(length.column) + "_mm")), length.inches * 25.4, 1e-11);
+        EXPECT_NEAR(std::stod(mil.at(std::string(length.column) + "_mil")), length.inches * 1000,
+                    1e-9);
+        EXPECT_NEAR(std::stod(mm.at(std::string(length.column) + "_mm")), length.inches * 25.4,
+                    1e-11);
     }
     EXPECT_NEAR(std::stod(in.at("skin_depth_in")) * 25.4, std::stod(mm.at("skin_depth_mm")), 1e-15);
-    for (const char* same : {"inductance_uH", "q", "wire_length_m", "dc_resistance_ohm", "self_resonance_MHz"}) {
+    for (const char* same :
+         {"inductance_uH", "q", "wire_length_m", "dc_resistance_ohm", "self_resonance_MHz"}) {
         EXPECT_EQ(in.at(same), mm.at(same)) << same;
         EXPECT_EQ(mil.at(same), mm.at(same)) << same;
     }
     for (const auto& row : {in, mil})
-        for (const auto& [column, value] : row) EXPECT_EQ(column.find("_mm"), std::string::npos) << column;
+        for (const auto& [column, value] : row)
+            EXPECT_EQ(column.find("_mm"), std::string::npos) << column;
 }
 
 // The pitch's column follows the unit too, in a table; a length below 0 is
 // refused in any unit as a dimension; a unit the list lacks is a usage error.
 TEST(WindingCommand, TheLengthUnitInTablesRefusalsAndUsage)
 {
-    const CalcRun table = Calc({"winding", "--former", "1", "--wire", "awg24", "--turns", "10", "--pitch",
-                                "40:50:10", "--length-unit", "mil", "--format", "tsv"});
+    const CalcRun table = Calc({"winding", "--former", "1", "--wire", "awg24", "--turns", "10",
+                                "--pitch", "40:50:10", "--length-unit", "mil", "--format", "tsv"});
     ASSERT_EQ(table.status, ExitSuccess) << table.err;
     const auto rows = Rows(table.out, '\t');
     ASSERT_EQ(rows.size(), 2u);
@@ -268,14 +295,19 @@ TEST(WindingCommand, TheLengthUnitInTablesRefusalsAndUsage)
     EXPECT_NEAR(std::stod(rows[1].at("length_mil")), 500, 1e-9);
     EXPECT_NEAR(std::stod(rows[0].at("former_mil")), 1, 1e-12);
 
-    const CalcRun negative = Calc({"winding", "--former", "-1", "--wire", "0.03", "--turns", "10", "--length-unit", "in"});
+    const CalcRun negative = Calc(
+        {"winding", "--former", "-1", "--wire", "0.03", "--turns", "10", "--length-unit", "in"});
     EXPECT_EQ(negative.status, ExitCalculationFailed);
-    EXPECT_EQ(negative.err.rfind("spirelo-calc: winding: --former '-1': a dimension must be greater than 0", 0), 0u)
+    EXPECT_EQ(negative.err.rfind(
+                  "spirelo-calc: winding: --former '-1': a dimension must be greater than 0", 0),
+              0u)
         << negative.err;
 
-    const CalcRun centimetres = Calc({"winding", "--former", "2", "--wire", "0.08", "--turns", "10", "--length-unit", "cm"});
+    const CalcRun centimetres = Calc(
+        {"winding", "--former", "2", "--wire", "0.08", "--turns", "10", "--length-unit", "cm"});
     EXPECT_EQ(centimetres.status, ExitUsage);
-    EXPECT_NE(centimetres.err.find("--length-unit is mm|in|mil"), std::string::npos) << centimetres.err;
+    EXPECT_NE(centimetres.err.find("--length-unit is mm|in|mil"), std::string::npos)
+        << centimetres.err;
 }
 
 }  // namespace

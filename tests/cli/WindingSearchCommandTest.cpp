@@ -13,8 +13,9 @@ namespace {
 using namespace clitest;
 using Args = std::vector<std::string>;
 
-const Args search{"winding-search", "--inductance", "10", "--frequency", "7", "--frequency-unit", "MHz",
-                  "--former", "20,30,40", "--wire", "awg14..awg30/4"};
+const Args search{"winding-search",   "--inductance", "10",       "--frequency", "7",
+                  "--frequency-unit", "MHz",          "--former", "20,30,40",    "--wire",
+                  "awg14..awg30/4"};
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -32,9 +33,12 @@ TEST(WindingSearchCommand, PrintsTheBestDesignsRankedAndCountsTheCandidates)
     ASSERT_EQ(run.status, ExitSuccess) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0].rfind("rank,wire,former_mm,wire_bare_mm,wire_outer_mm,pitch_mm,turns,turns_real,", 0), 0u)
+    EXPECT_EQ(lines[0].rfind(
+                  "rank,wire,former_mm,wire_bare_mm,wire_outer_mm,pitch_mm,turns,turns_real,", 0),
+              0u)
         << lines[0];
-    for (int rank = 1; rank <= 3; ++rank) EXPECT_EQ(lines[rank].rfind(std::to_string(rank) + ",awg", 0), 0u);
+    for (int rank = 1; rank <= 3; ++rank)
+        EXPECT_EQ(lines[rank].rfind(std::to_string(rank) + ",awg", 0), 0u);
     // 3 formers × 5 gauges × 41 pitches.
     EXPECT_EQ(run.err.rfind("searched 615 candidates; ", 0), 0u) << run.err;
     EXPECT_NE(run.err.find(" meet the constraints\n"), std::string::npos) << run.err;
@@ -65,11 +69,13 @@ TEST(WindingSearchCommand, NothingFoundNamesTheConstraintAndFailures)
         EXPECT_EQ(run.status, ExitCalculationFailed);
         EXPECT_NE(run.err.find(c.start), std::string::npos) << run.err;
     }
-    const CalcRun badWire = Calc({"winding-search", "--inductance", "10", "--frequency", "7", "--former", "20",
-                                  "--wire", "awg14..swg30"});
+    const CalcRun badWire = Calc({"winding-search", "--inductance", "10", "--frequency", "7",
+                                  "--former", "20", "--wire", "awg14..swg30"});
     EXPECT_EQ(badWire.status, ExitCalculationFailed);
-    EXPECT_EQ(badWire.err.rfind("spirelo-calc: winding-search: --wire 'awg14..swg30': ", 0), 0u) << badWire.err;
-    const CalcRun missing = Calc({"winding-search", "--inductance", "10", "--frequency", "7", "--former", "20"});
+    EXPECT_EQ(badWire.err.rfind("spirelo-calc: winding-search: --wire 'awg14..swg30': ", 0), 0u)
+        << badWire.err;
+    const CalcRun missing =
+        Calc({"winding-search", "--inductance", "10", "--frequency", "7", "--former", "20"});
     EXPECT_EQ(missing.status, ExitUsage);
 }
 

@@ -88,62 +88,98 @@ const auto zeroTo100 = [](const Coil&) { return Fixed{0, 100}; };
 const auto shortestTo100 = [](const Coil& c) { return Fixed{ShortestSolenoidLength(c.size), 100}; };
 
 const ExactCalculator calculators[] = {
-    {"turns", Solve<TKaTurnsCalculator<S, Round>, &TKaTurnsCalculator<S, Round>::SetInductanceRadiusAndLength>,
-     [](const Coil& c) { return Fixed{c.size, c.length}; },
+    {"turns",
+     Solve<TKaTurnsCalculator<S, Round>,
+           &TKaTurnsCalculator<S, Round>::SetInductanceRadiusAndLength>,
+     [](const Coil& c) {
+         return Fixed{c.size, c.length};
+     },
      [](const Coil& c) { return c.turns; },
      [](const Coil& c, double x) { return RoundByTurns(c.size, c.length, x); },
-     [](const Coil&) { return Fixed{0, 10000}; }},
-    {"pitch", Solve<TKaPitchCalculator<S, Round>, &TKaPitchCalculator<S, Round>::SetInductanceRadiusAndLength>,
-     [](const Coil& c) { return Fixed{c.size, c.length}; },
+     [](const Coil&) {
+         return Fixed{0, 10000};
+     }},
+    {"pitch",
+     Solve<TKaPitchCalculator<S, Round>,
+           &TKaPitchCalculator<S, Round>::SetInductanceRadiusAndLength>,
+     [](const Coil& c) {
+         return Fixed{c.size, c.length};
+     },
      [](const Coil& c) { return c.Pitch(); },
      [](const Coil& c, double x) { return RoundByPitch(c.size, c.length, x); }, upTo100},
     {"length from turns",
-     Solve<TKaLengthCalculator_Turns<S, Round>, &TKaLengthCalculator_Turns<S, Round>::SetInductanceRadiusAndTurns>,
-     [](const Coil& c) { return Fixed{c.size, c.turns}; },
+     Solve<TKaLengthCalculator_Turns<S, Round>,
+           &TKaLengthCalculator_Turns<S, Round>::SetInductanceRadiusAndTurns>,
+     [](const Coil& c) {
+         return Fixed{c.size, c.turns};
+     },
      [](const Coil& c) { return c.length; },
      [](const Coil& c, double x) { return RoundByTurns(c.size, x, c.turns); }, shortestTo100},
     {"length from pitch",
-     Solve<TKaLengthCalculator_Pitch<S, Round>, &TKaLengthCalculator_Pitch<S, Round>::SetInductanceRadiusAndPitch>,
-     [](const Coil& c) { return Fixed{c.size, c.Pitch()}; },
+     Solve<TKaLengthCalculator_Pitch<S, Round>,
+           &TKaLengthCalculator_Pitch<S, Round>::SetInductanceRadiusAndPitch>,
+     [](const Coil& c) {
+         return Fixed{c.size, c.Pitch()};
+     },
      [](const Coil& c) { return c.length; },
      [](const Coil& c, double x) { return RoundByPitch(c.size, x, c.Pitch()); }, shortestTo100},
     {"radius from turns",
-     Solve<TKaRadiusCalculator_Turns<S, Round>, &TKaRadiusCalculator_Turns<S, Round>::SetInductanceLengthAndTurns>,
-     [](const Coil& c) { return Fixed{c.length, c.turns}; },
+     Solve<TKaRadiusCalculator_Turns<S, Round>,
+           &TKaRadiusCalculator_Turns<S, Round>::SetInductanceLengthAndTurns>,
+     [](const Coil& c) {
+         return Fixed{c.length, c.turns};
+     },
      [](const Coil& c) { return c.size; },
      [](const Coil& c, double x) { return RoundByTurns(x, c.length, c.turns); }, zeroTo100},
     {"radius from pitch",
-     Solve<TKaRadiusCalculator_Pitch<S, Round>, &TKaRadiusCalculator_Pitch<S, Round>::SetInductanceLengthAndPitch>,
-     [](const Coil& c) { return Fixed{c.length, c.Pitch()}; },
+     Solve<TKaRadiusCalculator_Pitch<S, Round>,
+           &TKaRadiusCalculator_Pitch<S, Round>::SetInductanceLengthAndPitch>,
+     [](const Coil& c) {
+         return Fixed{c.length, c.Pitch()};
+     },
      [](const Coil& c) { return c.size; },
      [](const Coil& c, double x) { return RoundByPitch(x, c.length, c.Pitch()); }, zeroTo100},
     {"square turns",
-     Solve<TKaTurnsCalculator_Square<S, Square>, &TKaTurnsCalculator_Square<S, Square>::SetInductanceSideAndLength>,
-     [](const Coil& c) { return Fixed{c.size, c.length}; },
+     Solve<TKaTurnsCalculator_Square<S, Square>,
+           &TKaTurnsCalculator_Square<S, Square>::SetInductanceSideAndLength>,
+     [](const Coil& c) {
+         return Fixed{c.size, c.length};
+     },
      [](const Coil& c) { return c.turns; },
      [](const Coil& c, double x) { return SquareByTurns(c.size, c.length, x); },
-     [](const Coil&) { return Fixed{0, 10000}; }},
+     [](const Coil&) {
+         return Fixed{0, 10000};
+     }},
     {"square pitch",
-     Solve<TKaPitchCalculator_Square<S, Square>, &TKaPitchCalculator_Square<S, Square>::SetInductanceSideAndLength>,
-     [](const Coil& c) { return Fixed{c.size, c.length}; },
+     Solve<TKaPitchCalculator_Square<S, Square>,
+           &TKaPitchCalculator_Square<S, Square>::SetInductanceSideAndLength>,
+     [](const Coil& c) {
+         return Fixed{c.size, c.length};
+     },
      [](const Coil& c) { return c.Pitch(); },
      [](const Coil& c, double x) { return SquareByPitch(c.size, c.length, x); }, upTo100},
     {"square length from pitch",
      Solve<TKaLengthCalculator_Pitch_Square<S, Square>,
            &TKaLengthCalculator_Pitch_Square<S, Square>::SetInductanceSideAndPitch>,
-     [](const Coil& c) { return Fixed{c.size, c.Pitch()}; },
+     [](const Coil& c) {
+         return Fixed{c.size, c.Pitch()};
+     },
      [](const Coil& c) { return c.length; },
      [](const Coil& c, double x) { return SquareByPitch(c.size, x, c.Pitch()); }, upTo100},
     {"square side from turns",
      Solve<TKaSideCalculator_Turns_Square<S, Square>,
            &TKaSideCalculator_Turns_Square<S, Square>::SetInductanceLengthAndTurns>,
-     [](const Coil& c) { return Fixed{c.length, c.turns}; },
+     [](const Coil& c) {
+         return Fixed{c.length, c.turns};
+     },
      [](const Coil& c) { return c.size; },
      [](const Coil& c, double x) { return SquareByTurns(x, c.length, c.turns); }, upTo100},
     {"square side from pitch",
      Solve<TKaSideCalculator_Pitch_Square<S, Square>,
            &TKaSideCalculator_Pitch_Square<S, Square>::SetInductanceLengthAndPitch>,
-     [](const Coil& c) { return Fixed{c.length, c.Pitch()}; },
+     [](const Coil& c) {
+         return Fixed{c.length, c.Pitch()};
+     },
      [](const Coil& c) { return c.size; },
      [](const Coil& c, double x) { return SquareByPitch(x, c.length, c.Pitch()); }, upTo100},
 };
@@ -167,7 +203,8 @@ Outcome SolveExact(const ExactCalculator& calculator, double wanted, const Coil&
     }
 }
 
-double RelativeMiss(const ExactCalculator& calculator, const Coil& coil, double answer, double wanted)
+double RelativeMiss(const ExactCalculator& calculator, const Coil& coil, double answer,
+                    double wanted)
 {
     return std::abs(calculator.modelAt(coil, answer) / wanted - 1);
 }
@@ -192,14 +229,16 @@ TEST(ExactInverse, EveryAnswerReproducesTheInductanceOrThereIsNoCoil)
     for (int i = 0; i < 500; ++i) {
         const ExactCalculator& calculator = calculators[i % std::size(calculators)];
         const double size = LogUniform(bits, 2.5e-5, 0.25);
-        const Coil coil{size, size * LogUniform(bits, 1e-6, 1000), std::round(LogUniform(bits, 1, 1000))};
+        const Coil coil{size, size * LogUniform(bits, 1e-6, 1000),
+                        std::round(LogUniform(bits, 1, 1000))};
         const double sought = calculator.sought(coil);
         const double own = calculator.modelAt(coil, sought);
         const bool ownInductance = Unit(bits) < 0.8;
         const double wanted = ownInductance ? own : own * LogUniform(bits, 1e-4, 1e4);
         const auto [lower, upper] = calculator.range(coil);
-        SCOPED_TRACE(::testing::Message() << i << ": " << calculator.name << ", wanted " << wanted << " H; coil "
-                                          << coil.size << ", " << coil.length << ", " << coil.turns);
+        SCOPED_TRACE(::testing::Message()
+                     << i << ": " << calculator.name << ", wanted " << wanted << " H; coil "
+                     << coil.size << ", " << coil.length << ", " << coil.turns);
 
         const Outcome outcome = SolveExact(calculator, wanted, coil);
         // A coil's own inductance, with its quantity inside the range, leads

@@ -111,30 +111,37 @@ InverseCalculator Describe()
     // The model of the coil with one quantity replaced; the winding given as
     // turns or as pitch.
     const auto model = [square](double size, double length, double winding, bool byPitch) {
-        if (square) return byPitch ? SquarePitch(size, length, winding) : Square(size, length, winding);
+        if (square)
+            return byPitch ? SquarePitch(size, length, winding) : Square(size, length, winding);
         return byPitch ? SolenoidPitch(size, length, winding) : Solenoid(size, length, winding);
     };
     const bool byPitch = Entry::given == Given::Pitch || Entry::sought == Sought::Pitch;
     const auto winding = [byPitch](const Coil& c) { return byPitch ? c.Pitch() : c.turns; };
 
-    InverseCalculator described{name, &Entry::Solve, &Trace<typename Entry::Calculator, Entry::SetUp>,
-                                {}, {}, {}};
+    InverseCalculator described{
+        name, &Entry::Solve, &Trace<typename Entry::Calculator, Entry::SetUp>, {}, {}, {}};
     switch (Entry::sought) {
     case Sought::Turns:
     case Sought::Pitch:
         described.fixed = [](const Coil& c) { return std::pair{c.size, c.length}; };
         described.sought = winding;
-        described.modelAt = [=](const Coil& c, double x) { return model(c.size, c.length, x, byPitch); };
+        described.modelAt = [=](const Coil& c, double x) {
+            return model(c.size, c.length, x, byPitch);
+        };
         break;
     case Sought::Length:
         described.fixed = [=](const Coil& c) { return std::pair{c.size, winding(c)}; };
         described.sought = [](const Coil& c) { return c.length; };
-        described.modelAt = [=](const Coil& c, double x) { return model(c.size, x, winding(c), byPitch); };
+        described.modelAt = [=](const Coil& c, double x) {
+            return model(c.size, x, winding(c), byPitch);
+        };
         break;
     case Sought::Size:
         described.fixed = [=](const Coil& c) { return std::pair{c.length, winding(c)}; };
         described.sought = [](const Coil& c) { return c.size; };
-        described.modelAt = [=](const Coil& c, double x) { return model(x, c.length, winding(c), byPitch); };
+        described.modelAt = [=](const Coil& c, double x) {
+            return model(x, c.length, winding(c), byPitch);
+        };
         break;
     }
     return described;
@@ -143,7 +150,8 @@ InverseCalculator Describe()
 // The eleven of the sheet's table, in its order.
 inline const std::vector<InverseCalculator> everyCalculator = [] {
     std::vector<InverseCalculator> all;
-    sheet::ForEachInverse<sheet::WindowInverses>([&]<class Entry>() { all.push_back(Describe<Entry>()); });
+    sheet::ForEachInverse<sheet::WindowInverses>(
+        [&]<class Entry>() { all.push_back(Describe<Entry>()); });
     return all;
 }();
 
@@ -168,14 +176,15 @@ inline const InverseCalculator& squareSideFromPitch = Named("square side from pi
 
 // Realistic coils, from a small RF coil to 100 mm and 300 mm diameter formers.
 inline const Coil coils[] = {
-    {0.01, 0.02, 10},    {0.005, 0.05, 25},  {0.0025, 0.01, 8},   {0.02, 0.1, 100},
-    {0.047, 0.06, 15},   {0.05, 0.03, 12},   {0.05, 0.2, 40},     {0.15, 0.2, 30},
-    {0.15, 0.05, 5},     {0.001, 0.004, 20}, {0.008, 0.3, 1000},  {0.03, 0.012, 3},
+    {0.01, 0.02, 10},  {0.005, 0.05, 25},  {0.0025, 0.01, 8},  {0.02, 0.1, 100},
+    {0.047, 0.06, 15}, {0.05, 0.03, 12},   {0.05, 0.2, 40},    {0.15, 0.2, 30},
+    {0.15, 0.05, 5},   {0.001, 0.004, 20}, {0.008, 0.3, 1000}, {0.03, 0.012, 3},
 };
 
 // The stop rules: the value at x is within ε of zero, or the objective changes
 // sign within the last bracket around x, which is at most ε·max(1, |x|) wide.
-inline ::testing::AssertionResult SatisfiesStopRules(const std::function<double(double)>& objective, double x)
+inline ::testing::AssertionResult SatisfiesStopRules(const std::function<double(double)>& objective,
+                                                     double x)
 {
     const double value = objective(x);
     if (!(std::abs(value) > MachineEpsilon)) return ::testing::AssertionSuccess();
@@ -183,7 +192,8 @@ inline ::testing::AssertionResult SatisfiesStopRules(const std::function<double(
     const double below = objective(x - reach);
     const double above = objective(x + reach);
     if (!(below * above > 0)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "objective " << value << " at " << x << " keeps its sign nearby";
+    return ::testing::AssertionFailure()
+           << "objective " << value << " at " << x << " keeps its sign nearby";
 }
 
 }  // namespace inverse_testing

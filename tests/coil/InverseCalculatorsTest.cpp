@@ -10,20 +10,22 @@ namespace {
 using namespace inverse_testing;
 
 const std::string sameSignMessage =
-    "KaMath: TKaBisection<T>::bisection: function(initial_x1) and function(initial_x2) are same sign";
+    "KaMath: TKaBisection<T>::bisection: function(initial_x1) and function(initial_x2) are same "
+    "sign";
 
 TEST(InverseCalculators, EveryResultReproducesTheWantedInductance)
 {
     for (const InverseCalculator& calculator : everyCalculator) {
         SCOPED_TRACE(calculator.name);
         for (const Coil& coil : coils) {
-            SCOPED_TRACE(::testing::Message() << "coil " << coil.size << ", " << coil.length << ", " << coil.turns);
+            SCOPED_TRACE(::testing::Message()
+                         << "coil " << coil.size << ", " << coil.length << ", " << coil.turns);
             const double expected = calculator.sought(coil);
             const double wanted = calculator.modelAt(coil, expected);
             const auto [first, second] = calculator.fixed(coil);
             const double found = calculator.solve(wanted, first, second);
-            EXPECT_TRUE(
-                SatisfiesStopRules([&](double x) { return calculator.modelAt(coil, x) - wanted; }, found));
+            EXPECT_TRUE(SatisfiesStopRules(
+                [&](double x) { return calculator.modelAt(coil, x) - wanted; }, found));
             EXPECT_NEAR(found, expected, 1e-7 * expected);
         }
     }
@@ -51,8 +53,8 @@ struct SetUpCase {
 
 ::testing::Message Describe(const SetUpCase& c)
 {
-    return ::testing::Message() << c.calculator.name << " (" << c.wanted << "; " << c.first << ", " << c.second
-                                << ")";
+    return ::testing::Message() << c.calculator.name << " (" << c.wanted << "; " << c.first << ", "
+                                << c.second << ")";
 }
 
 struct BracketCase {
@@ -80,7 +82,8 @@ TEST(InverseCalculators, SearchStartsAtTheEndsOfItsBracketAndEndsEarly)
     };
     for (const BracketCase& c : cases) {
         SCOPED_TRACE(Describe(c.setUp));
-        const Search search = c.setUp.calculator.trace(c.setUp.wanted, c.setUp.first, c.setUp.second);
+        const Search search =
+            c.setUp.calculator.trace(c.setUp.wanted, c.setUp.first, c.setUp.second);
         ASSERT_GE(search.trials.size(), 3u);
         EXPECT_EQ(search.trials[0], c.x1);
         EXPECT_EQ(search.trials[1], c.x2);
@@ -159,7 +162,9 @@ TEST(InverseCalculators, AnEndIsTheAnswerOnlyWhenItGivesTheInductance)
     for (const auto& c : cases) {
         const InverseCalculator& calculator = c.setUp.calculator;
         SCOPED_TRACE(Describe(c.setUp));
-        const auto objective = [&](double x) { return calculator.modelAt(c.coil, x) - c.setUp.wanted; };
+        const auto objective = [&](double x) {
+            return calculator.modelAt(c.coil, x) - c.setUp.wanted;
+        };
         const Search search = calculator.trace(c.setUp.wanted, c.setUp.first, c.setUp.second);
         ASSERT_GE(search.trials.size(), 2u);
         const double lowerEnd = search.trials[0];
@@ -182,16 +187,15 @@ TEST(InverseCalculators, FaultOfTheModelPassesOutUnchanged)
         SetUpCase setUp;
         bool invalidOperation;  // otherwise a division by zero
     } cases[] = {
-        {{radiusFromPitch, 1e-6, 0.02, 0}, false},
-        {{lengthFromPitch, 1e-6, 0.01, 0}, false},
-        {{turns, 1e-6, 0.01, 0}, false},
-        {{squareTurns, 1e-6, 0, 0.02}, false},
-        {{squareTurns, 1e-6, 0.01, 0}, true},
-        {{squareSideFromPitch, 1e-6, 0.02, 0}, false},
+        {{radiusFromPitch, 1e-6, 0.02, 0}, false}, {{lengthFromPitch, 1e-6, 0.01, 0}, false},
+        {{turns, 1e-6, 0.01, 0}, false},           {{squareTurns, 1e-6, 0, 0.02}, false},
+        {{squareTurns, 1e-6, 0.01, 0}, true},      {{squareSideFromPitch, 1e-6, 0.02, 0}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Describe(c.setUp));
-        const auto calculate = [&] { c.setUp.calculator.solve(c.setUp.wanted, c.setUp.first, c.setUp.second); };
+        const auto calculate = [&] {
+            c.setUp.calculator.solve(c.setUp.wanted, c.setUp.first, c.setUp.second);
+        };
         if (c.invalidOperation)
             EXPECT_THROW(calculate(), EInvalidOp);
         else

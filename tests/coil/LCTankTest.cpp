@@ -13,9 +13,12 @@ enum class Solve { Frequency, Capacitance, Inductance };
 double Resonance(Solve unknown, double a, double b)
 {
     switch (unknown) {
-    case Solve::Frequency: return ResonantFrequency(a, b);
-    case Solve::Capacitance: return ResonantCapacitance(a, b);
-    case Solve::Inductance: return ResonantInductance(a, b);
+    case Solve::Frequency:
+        return ResonantFrequency(a, b);
+    case Solve::Capacitance:
+        return ResonantCapacitance(a, b);
+    case Solve::Inductance:
+        return ResonantInductance(a, b);
     }
     return 0;
 }
@@ -45,7 +48,8 @@ TEST(LCTank, ResonanceIsTheExactValueRoundedOnce)
         {Solve::Capacitance, -7.1e6, 1e-6, 5.024855368098482e-10},
     };
     for (const ResonanceCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "solve " << int(c.unknown) << " from " << c.a << ", " << c.b);
+        SCOPED_TRACE(::testing::Message()
+                     << "solve " << int(c.unknown) << " from " << c.a << ", " << c.b);
         EXPECT_EQ(Resonance(c.unknown, c.a, c.b), c.expected);
     }
 }
@@ -87,8 +91,10 @@ TEST(LCTank, ZeroProductsDivideByZeroAndHugeResultsOverflow)
 
 TEST(LCTank, ANegativeProductUnderTheRootGivesNotANumberQuietly)
 {
-    EXPECT_EQ(FaultOf([] { EXPECT_TRUE(std::isnan(ResonantFrequency(-1e-6, 1e-10))); }), Fault::None);
-    EXPECT_EQ(FaultOf([] { EXPECT_TRUE(std::isnan(ResonantFrequency(1e-6, -1e-10))); }), Fault::None);
+    EXPECT_EQ(FaultOf([] { EXPECT_TRUE(std::isnan(ResonantFrequency(-1e-6, 1e-10))); }),
+              Fault::None);
+    EXPECT_EQ(FaultOf([] { EXPECT_TRUE(std::isnan(ResonantFrequency(1e-6, -1e-10))); }),
+              Fault::None);
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ TEST(InverseCalculators, LengthSearchOfSmallerCoilsIsThePlainBracket)
         fromPitch.SetInductanceRadiusAndPitch(wanted, coil.size, coil.Pitch());
         int trials = 0;
         const auto plain = [&](auto& searched) {
-            const boost::function1<double, double> objective = [&](double x) { return searched.Evaluate(x); };
+            const boost::function1<double, double> objective = [&](double x) {
+                return searched.Evaluate(x);
+            };
             return TKaBisection<double>::bisection(objective, 1e-9, 100.0, 10000, trials);
         };
         EXPECT_EQ(fromTurns.Calculate(), plain(fromTurns));
@@ -58,14 +60,16 @@ TEST(InverseCalculators, LengthOfLargeDiameterCoilsIsFound)
             EXPECT_LT(fromPitch.Evaluate(shortest), 0);
         }
     }
-    for (const double radius : {0.001, 0.01, 0.047, -0.047, 0.0}) EXPECT_EQ(ShortestSolenoidLength(radius), 1e-9);
+    for (const double radius : {0.001, 0.01, 0.047, -0.047, 0.0})
+        EXPECT_EQ(ShortestSolenoidLength(radius), 1e-9);
 
     // 1 μH with 10 turns on 100 mm and on 300 mm diameter.
     for (const double radius : {0.05, 0.15}) {
         TKaLengthCalculator_Turns<double> calculator;
         calculator.SetInductanceRadiusAndTurns(1e-6, radius, 10);
         const double length = calculator.Calculate();
-        EXPECT_TRUE(SatisfiesStopRules([&](double x) { return Solenoid(radius, x, 10) - 1e-6; }, length));
+        EXPECT_TRUE(
+            SatisfiesStopRules([&](double x) { return Solenoid(radius, x, 10) - 1e-6; }, length));
     }
 }
 

@@ -29,9 +29,9 @@ struct Coil {
 };
 
 const Coil coils[] = {
-    {0.01, 0.02, 10, 0},      {0.005, 0.05, 25, 0},   {0.0125, 0.0003, 3.5, 0},
-    {0.5, 1000, 1e5, 0},      {0.01, 0.02, 0, 0.002}, {0.0033, 0.017, 0, 0.00071},
-    {-0.01, 0.02, 10, 0},     {0.01, 0.02, -40, 0},   {0.0, 0.02, 10, 0},
+    {0.01, 0.02, 10, 0},  {0.005, 0.05, 25, 0},   {0.0125, 0.0003, 3.5, 0},
+    {0.5, 1000, 1e5, 0},  {0.01, 0.02, 0, 0.002}, {0.0033, 0.017, 0, 0.00071},
+    {-0.01, 0.02, 10, 0}, {0.01, 0.02, -40, 0},   {0.0, 0.02, 10, 0},
 };
 
 template <class Calculator>
@@ -58,14 +58,14 @@ TEST(SolenoidInductance, WithTheWindowsCoefficientIsTheWindowsModelBitForBit)
 TEST(SolenoidInductance, FaultsLikeTheWindowsModel)
 {
     for (const Coil& coil : {Coil{0.01, 0.0, 10, 0}, Coil{0.01, 0.02, 0, 0.0}}) {
-        const Fault windows = FaultOf([&] { InductanceOf(TKaInductanceCalculator<double>(), coil); });
+        const Fault windows =
+            FaultOf([&] { InductanceOf(TKaInductanceCalculator<double>(), coil); });
         ASSERT_NE(windows, Fault::None);
         EXPECT_TRUE(EndsInFault(windows, [&] {
             return InductanceOf(SolenoidInductance<double, WindowsNagaoka>(), coil);
         }));
-        EXPECT_TRUE(EndsInFault(windows, [&] {
-            return InductanceOf(ExactInductanceCalculator<double>(), coil);
-        }));
+        EXPECT_TRUE(EndsInFault(
+            windows, [&] { return InductanceOf(ExactInductanceCalculator<double>(), coil); }));
     }
 }
 

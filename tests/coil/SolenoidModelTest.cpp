@@ -38,8 +38,8 @@ struct RatioCase {
 };
 
 const RatioCase ratios[] = {
-    {0.1, "0.2033235175"}, {0.5, "0.5255100243"}, {1, "0.6884226073"},  {2, "0.8181357519"},
-    {5, "0.9200926708"},   {10, "0.9588071242"},  {100, "0.9957684"}, {1000, "0.9995757"},
+    {0.1, "0.2033235175"}, {0.5, "0.5255100243"}, {1, "0.6884226073"}, {2, "0.8181357519"},
+    {5, "0.9200926708"},   {10, "0.9588071242"},  {100, "0.9957684"},  {1000, "0.9995757"},
 };
 
 TEST(NagaokaCoefficient, GivesTheReferenceValuesWhateverTheSize)
@@ -63,7 +63,8 @@ TEST(NagaokaCoefficient, AgreesWithTheIndependentRecomputationToTheLastBit)
     const struct {
         double ratio, nagaoka;
     } cases[] = {{0.1, 0.20332351750584968}, {1, 0.68842260732037674}, {1000, 0.99957571197704043}};
-    for (const auto& c : cases) EXPECT_EQ(NagaokaOf(0.5, c.ratio), c.nagaoka) << "l/2r = " << c.ratio;
+    for (const auto& c : cases)
+        EXPECT_EQ(NagaokaOf(0.5, c.ratio), c.nagaoka) << "l/2r = " << c.ratio;
     EXPECT_EQ(InductanceOf(0.01, 0.02, 10), 1.3588917590037203e-06);
     EXPECT_EQ(InductanceOf(0.005, 0.05, 25), 1.1351188341764864e-06);
 }
@@ -201,15 +202,16 @@ TEST(SolenoidInductance, FollowsTheSignsAndScalesOfItsInputs)
 
 TEST(SolenoidInductance, DegenerateCoilsEndInTheirFault)
 {
-    ExpectFaults(&Calculator::SetRadius, {
-        {"length 0", 0.01, 0, 10, 0, Fault::ZeroDivide},
-        {"modulus rounds to 1", 0.0475, 1e-9, 10, 0, Fault::ZeroDivide},
-        {"radius 0 and length 0", 0, 0, 10, 0, Fault::InvalidOp},
-        {"radius nearly 0 and length 0", 1e-17, 0, 10, 0, Fault::ZeroDivide},
-        {"radius nearly 0, length 0, no turns", 1e-17, 0, 0, 0, Fault::InvalidOp},
-        {"pitch 0", 0.01, 0.02, std::nullopt, 0, Fault::ZeroDivide},
-        {"pitch 0 and length 0", 0.01, 0, std::nullopt, 0, Fault::InvalidOp},
-    });
+    ExpectFaults(&Calculator::SetRadius,
+                 {
+                     {"length 0", 0.01, 0, 10, 0, Fault::ZeroDivide},
+                     {"modulus rounds to 1", 0.0475, 1e-9, 10, 0, Fault::ZeroDivide},
+                     {"radius 0 and length 0", 0, 0, 10, 0, Fault::InvalidOp},
+                     {"radius nearly 0 and length 0", 1e-17, 0, 10, 0, Fault::ZeroDivide},
+                     {"radius nearly 0, length 0, no turns", 1e-17, 0, 0, 0, Fault::InvalidOp},
+                     {"pitch 0", 0.01, 0.02, std::nullopt, 0, Fault::ZeroDivide},
+                     {"pitch 0 and length 0", 0.01, 0, std::nullopt, 0, Fault::InvalidOp},
+                 });
 }
 
 TEST(SolenoidInductance, CalculationBeforeSetUpIsAnInvalidOperation)

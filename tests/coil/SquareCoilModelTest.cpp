@@ -59,10 +59,11 @@ TEST(SquareCoefficient, AgreesWithTheIndependentRecomputationToTheLastBit)
     const struct {
         double ratio, coefficient;
     } cases[] = {
-        {0.1, 0.19492236635911939}, {0.5, 0.50407796202547517}, {2, 0.80168384721116226},
+        {0.1, 0.19492236635911939}, {0.5, 0.50407796202547517},  {2, 0.80168384721116226},
         {10, 0.95426880761290467},  {1000, 0.99952695815058501},
     };
-    for (const auto& c : cases) EXPECT_EQ(CoefficientOf(1, c.ratio), c.coefficient) << "l/a = " << c.ratio;
+    for (const auto& c : cases)
+        EXPECT_EQ(CoefficientOf(1, c.ratio), c.coefficient) << "l/a = " << c.ratio;
     EXPECT_EQ(InductanceOf(0.01, 0.02, 10), 5.0371281698003792e-07);
     EXPECT_EQ(InductanceOf(0.007, 0.01, 10), 4.5652487166647057e-07);
 }
@@ -78,7 +79,8 @@ TEST(SquareCoefficient, NearlyZeroRatioGivesZero)
         double side;
         double length;
     } cases[] = {{0.01, 0}, {1e14, 1e-3}, {1e14, -1e-3}, {1, 2.2e-16}, {-1, 2.2e-16}};
-    for (const auto& c : cases) EXPECT_EQ(CoefficientOf(c.side, c.length), 0.0) << c.side << ", " << c.length;
+    for (const auto& c : cases)
+        EXPECT_EQ(CoefficientOf(c.side, c.length), 0.0) << c.side << ", " << c.length;
     // Just outside the band the formula is evaluated (and cancels badly there).
     EXPECT_NE(CoefficientOf(1, 2.3e-16), 0.0);
     EXPECT_EQ(InductanceOf(1e14, 1e-3, 10), 0.0);
@@ -142,13 +144,14 @@ TEST(SquareCoilInductance, BothDimensionsNegativeGiveANegativeInductance)
 
 TEST(SquareCoilInductance, DegenerateCoilsEndInTheirFault)
 {
-    ExpectFaults(&Calculator::SetSide, {
-        {"side 0", 0, 0.02, 10, 0, Fault::ZeroDivide},
-        {"side 0 and length 0", 0, 0, 10, 0, Fault::InvalidOp},
-        {"length 0", 0.01, 0, 10, 0, Fault::InvalidOp},
-        {"pitch 0", 0.01, 0.02, std::nullopt, 0, Fault::ZeroDivide},
-        {"pitch 0 and length 0", 0.01, 0, std::nullopt, 0, Fault::InvalidOp},
-    });
+    ExpectFaults(&Calculator::SetSide,
+                 {
+                     {"side 0", 0, 0.02, 10, 0, Fault::ZeroDivide},
+                     {"side 0 and length 0", 0, 0, 10, 0, Fault::InvalidOp},
+                     {"length 0", 0.01, 0, 10, 0, Fault::InvalidOp},
+                     {"pitch 0", 0.01, 0.02, std::nullopt, 0, Fault::ZeroDivide},
+                     {"pitch 0 and length 0", 0.01, 0, std::nullopt, 0, Fault::InvalidOp},
+                 });
 }
 
 TEST(SquareCoilInductance, CalculationBeforeSetUpIsAnInvalidOperation)

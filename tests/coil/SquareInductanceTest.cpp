@@ -79,7 +79,8 @@ TEST(ExactSquareCoefficient, DepartsFromTheWindowsOnlyAtExtremeRatios)
     };
     EXPECT_LT(departure(1e-9), -1);  // the windows' coefficient is negative here
     EXPECT_GT(std::abs(departure(1e-8)), 0.01);
-    for (const double ratio : {0.1, 0.5, 1.0, 2.0, 10.0, 100.0}) EXPECT_LT(std::abs(departure(ratio)), 1e-14) << ratio;
+    for (const double ratio : {0.1, 0.5, 1.0, 2.0, 10.0, 100.0})
+        EXPECT_LT(std::abs(departure(ratio)), 1e-14) << ratio;
     EXPECT_LT(std::abs(departure(0.01)), 1e-12);
     EXPECT_GT(std::abs(departure(1e8)), 1e-9);
 }
@@ -90,14 +91,16 @@ TEST(ExactSquareCoefficient, LimitsSignsAndFaultsAreTheWindows)
     EXPECT_TRUE(std::isnan(ExactSquareCoefficient(-0.01, 0.02)));
     EXPECT_TRUE(std::isnan(ExactSquareCoefficient(0.01, -1e-20)));
     EXPECT_TRUE(EndsInFault(Fault::ZeroDivide, [] { return ExactSquareCoefficient(0, 0.02); }));
-    EXPECT_EQ(InductanceOf<ExactSquare>(-0.01, -0.02, 10), -InductanceOf<ExactSquare>(0.01, 0.02, 10));
-    ExpectFaults(&ExactSquare::SetSide, {
-        {"side 0", 0, 0.02, 10, 0, Fault::ZeroDivide},
-        {"side 0 and length 0", 0, 0, 10, 0, Fault::InvalidOp},
-        {"length 0", 0.01, 0, 10, 0, Fault::InvalidOp},
-        {"pitch 0", 0.01, 0.02, std::nullopt, 0, Fault::ZeroDivide},
-        {"pitch 0 and length 0", 0.01, 0, std::nullopt, 0, Fault::InvalidOp},
-    });
+    EXPECT_EQ(InductanceOf<ExactSquare>(-0.01, -0.02, 10),
+              -InductanceOf<ExactSquare>(0.01, 0.02, 10));
+    ExpectFaults(&ExactSquare::SetSide,
+                 {
+                     {"side 0", 0, 0.02, 10, 0, Fault::ZeroDivide},
+                     {"side 0 and length 0", 0, 0, 10, 0, Fault::InvalidOp},
+                     {"length 0", 0.01, 0, 10, 0, Fault::InvalidOp},
+                     {"pitch 0", 0.01, 0.02, std::nullopt, 0, Fault::ZeroDivide},
+                     {"pitch 0 and length 0", 0.01, 0, std::nullopt, 0, Fault::InvalidOp},
+                 });
 }
 
 // The rest of the model is the windows' square coil: with the coefficient
@@ -115,7 +118,8 @@ TEST(ExactSquareInductance, IsTheWindowsProductOfTheExactCoefficient)
     const double pi = 3.14159265358979323846;
     const double x = 1e-12;
     const double loop =
-        mu0 * 0.01 * 2 / pi * (std::log(2 / x) + std::sqrt(2.0) - 0.5 - std::log1p(std::sqrt(2.0)) + x / 3);
+        mu0 * 0.01 * 2 / pi *
+        (std::log(2 / x) + std::sqrt(2.0) - 0.5 - std::log1p(std::sqrt(2.0)) + x / 3);
     EXPECT_NEAR(InductanceOf<ExactSquare>(0.01, 1e-14, 1), loop, loop * 1e-15);
     EXPECT_LT(InductanceOf<TKaInductanceCalculator_Square<double>>(0.01, 1e-11, 1), 0);
 }
@@ -127,16 +131,18 @@ TEST(SquareInductanceCheck, RefusesANonPositiveInductanceOfAPositiveCoil)
         double inductance, side, length, turnsOrPitch;
         bool refused;
     } cases[] = {
-        {-4.6e-7, 0.01, 1e-11, 1, true},  {0.0, 1e14, 1e-3, 10, true},   {-0.0, 0.01, 1e-11, 1e-3, true},
-        {5.04e-7, 0.01, 0.02, 10, false}, {-1e-6, -0.01, -0.02, 10, false}, {0.0, 0.01, 0.02, 0, false},
+        {-4.6e-7, 0.01, 1e-11, 1, true},  {0.0, 1e14, 1e-3, 10, true},
+        {-0.0, 0.01, 1e-11, 1e-3, true},  {5.04e-7, 0.01, 0.02, 10, false},
+        {-1e-6, -0.01, -0.02, 10, false}, {0.0, 0.01, 0.02, 0, false},
         {-1e-6, 0.01, 0.02, -10, false},  {1e-300, 0.01, 1e-11, 1, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.inductance << " from " << c.side << ", " << c.length << ", "
-                                          << c.turnsOrPitch);
+        SCOPED_TRACE(::testing::Message() << c.inductance << " from " << c.side << ", " << c.length
+                                          << ", " << c.turnsOrPitch);
         try {
-            EXPECT_EQ(RefuseCancelledSquareInductance(c.inductance, c.side, c.length, c.turnsOrPitch),
-                      c.inductance);
+            EXPECT_EQ(
+                RefuseCancelledSquareInductance(c.inductance, c.side, c.length, c.turnsOrPitch),
+                c.inductance);
             EXPECT_FALSE(c.refused);
         } catch (const std::range_error& e) {
             EXPECT_TRUE(c.refused);
@@ -144,9 +150,10 @@ TEST(SquareInductanceCheck, RefusesANonPositiveInductanceOfAPositiveCoil)
         }
     }
     // What the windows' model gives for the shortest of those coils.
-    EXPECT_THROW(RefuseCancelledSquareInductance(
-                     InductanceOf<TKaInductanceCalculator_Square<double>>(0.01, 1e-11, 1), 0.01, 1e-11, 1),
-                 std::range_error);
+    EXPECT_THROW(
+        RefuseCancelledSquareInductance(
+            InductanceOf<TKaInductanceCalculator_Square<double>>(0.01, 1e-11, 1), 0.01, 1e-11, 1),
+        std::range_error);
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ TEST(WindingSearch, ListsOnlyDesignsThatMeetEveryConstraintInOrderOfQ)
     c.top = 50;
     const SearchOutcome outcome = SearchWindings(c);
     ASSERT_FALSE(outcome.best.empty());
-    EXPECT_EQ(outcome.accepted + outcome.rejected[0] + outcome.rejected[1] + outcome.rejected[2] + outcome.rejected[3],
+    EXPECT_EQ(outcome.accepted + outcome.rejected[0] + outcome.rejected[1] + outcome.rejected[2] +
+                  outcome.rejected[3],
               outcome.candidates);
     for (std::size_t i = 0; i < outcome.best.size(); ++i) {
         const WindingResult& coil = outcome.best[i].coil;
@@ -89,7 +90,8 @@ TEST(WindingSearch, ListsOnlyDesignsThatMeetEveryConstraintInOrderOfQ)
     // The same designs whatever the number of threads.
     const SearchOutcome alone = SearchWindings(c, nullptr, 1);
     ASSERT_EQ(alone.best.size(), outcome.best.size());
-    for (std::size_t i = 0; i < alone.best.size(); ++i) EXPECT_EQ(alone.best[i].candidate, outcome.best[i].candidate);
+    for (std::size_t i = 0; i < alone.best.size(); ++i)
+        EXPECT_EQ(alone.best[i].candidate, outcome.best[i].candidate);
 }
 
 TEST(WindingSearch, EachDesignIsTheDesignOfItsCandidateAlone)

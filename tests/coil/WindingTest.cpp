@@ -37,11 +37,13 @@ using windingtest::MessageOf;
 
 bool Has(const WindingResult& result, WindingWarning warning)
 {
-    return std::find(result.warnings.begin(), result.warnings.end(), warning) != result.warnings.end();
+    return std::find(result.warnings.begin(), result.warnings.end(), warning) !=
+           result.warnings.end();
 }
 
 // A close-wound coil of bare wire on a former of the given diameter (all mm).
-WindingInput Coil(double formerMm, double wireMm, double pitchMm, double turns, double frequency = 0)
+WindingInput Coil(double formerMm, double wireMm, double pitchMm, double turns,
+                  double frequency = 0)
 {
     WindingInput input;
     input.formerDiameter = formerMm * 1e-3;
@@ -59,11 +61,20 @@ TEST(RosaCorrection, BIsTheSumOverEveryPairOfTurns)
         double b;
     } references[] = {
         {1, 0},
-        {2, 0.11370563888010938},  {3, 0.1662612543689678},   {4, 0.19727588041443768},
-        {5, 0.2179946298838765},   {6, 0.2329272589376673},   {7, 0.24425850944940484},
-        {8, 0.25318386555968938},  {9, 0.2604160703604161},   {10, 0.26640810582358857},
-        {11, 0.27146249956260444}, {20, 0.29636947537864209}, {50, 0.31822007731624772},
-        {100, 0.32689335155888804}, {1000, 0.33639493156711423},
+        {2, 0.11370563888010938},
+        {3, 0.1662612543689678},
+        {4, 0.19727588041443768},
+        {5, 0.2179946298838765},
+        {6, 0.2329272589376673},
+        {7, 0.24425850944940484},
+        {8, 0.25318386555968938},
+        {9, 0.2604160703604161},
+        {10, 0.26640810582358857},
+        {11, 0.27146249956260444},
+        {20, 0.29636947537864209},
+        {50, 0.31822007731624772},
+        {100, 0.32689335155888804},
+        {1000, 0.33639493156711423},
     };
     for (const auto& reference : references) {
         SCOPED_TRACE(reference.turns);
@@ -80,9 +91,13 @@ TEST(RosaCorrection, BContinuesSmoothlyBetweenWholeTurns)
     const struct {
         double turns;
         double b;
-    } references[] = {{1.5, 0.070001872237432736}, {2.5, 0.14393918733275525}, {9.75, 0.26500790963356635},
-                      {10.25, 0.26775013525861848}, {27.5, 0.30576006141550306}};
-    for (const auto& reference : references) EXPECT_NEAR(RosaB(reference.turns), reference.b, 2e-15) << reference.turns;
+    } references[] = {{1.5, 0.070001872237432736},
+                      {2.5, 0.14393918733275525},
+                      {9.75, 0.26500790963356635},
+                      {10.25, 0.26775013525861848},
+                      {27.5, 0.30576006141550306}};
+    for (const auto& reference : references)
+        EXPECT_NEAR(RosaB(reference.turns), reference.b, 2e-15) << reference.turns;
     EXPECT_NEAR(RosaB(std::nextafter(20.0, 0.0)), RosaB(20), 1e-15);
     EXPECT_NE(MessageOf([] { RosaB(0.99); }), "");
 }
@@ -110,9 +125,11 @@ TEST(RosaCorrection, BringsTheCurrentSheetToMaxwellsSumOverCircularFilaments)
     };
     for (const auto& c : coils) {
         SCOPED_TRACE(c.turns);
-        const WindingResult r = AnalyseWinding(Coil(2 * c.radiusMm - c.wireMm, c.wireMm, c.pitchMm, c.turns));
+        const WindingResult r =
+            AnalyseWinding(Coil(2 * c.radiusMm - c.wireMm, c.wireMm, c.pitchMm, c.turns));
         EXPECT_NEAR(r.inductance, c.filaments, 1.5e-3 * c.filaments);
-        EXPECT_LT(std::abs(r.inductance - c.filaments), std::abs(r.currentSheetInductance - c.filaments) / 6);
+        EXPECT_LT(std::abs(r.inductance - c.filaments),
+                  std::abs(r.currentSheetInductance - c.filaments) / 6);
     }
 }
 
@@ -121,9 +138,9 @@ TEST(WindingGeometry, FollowsTheStatedConventions)
     WindingInput input = Coil(20, 0.8, 0, 10);
     input.wire = MakeWireWithOverallDiameter(0.8e-3, 0.86e-3);
     const WindingResult r = AnalyseWinding(input);
-    EXPECT_DOUBLE_EQ(r.pitch, 0.86e-3);                    // close-wound: the overall diameter
-    EXPECT_DOUBLE_EQ(r.currentSheetDiameter, 20.86e-3);    // former + overall diameter
-    EXPECT_DOUBLE_EQ(r.length, 10 * 0.86e-3);              // N·p
+    EXPECT_DOUBLE_EQ(r.pitch, 0.86e-3);                  // close-wound: the overall diameter
+    EXPECT_DOUBLE_EQ(r.currentSheetDiameter, 20.86e-3);  // former + overall diameter
+    EXPECT_DOUBLE_EQ(r.length, 10 * 0.86e-3);            // N·p
     EXPECT_NEAR(r.wireLength, 10 * std::hypot(M_PI * 20.86e-3, 0.86e-3), 1e-15);
     EXPECT_NEAR(r.rosaA, 1.25 - std::log(2 * 0.86 / 0.8), 1e-15);  // from the bare diameter
 }
@@ -147,7 +164,8 @@ TEST(WindingGeometry, RefusesWhatCannotBeWound)
     for (const double temperature : {-100.5, 200.5, 1e6}) {
         WindingInput input = Coil(20, 0.8, 0, 10);
         input.temperature = temperature;
-        EXPECT_NE(MessageOf([&] { AnalyseWinding(input); }).find("−100 °C から 200 °C"), std::string::npos);
+        EXPECT_NE(MessageOf([&] { AnalyseWinding(input); }).find("−100 °C から 200 °C"),
+                  std::string::npos);
     }
     for (const double temperature : {-100.0, 200.0}) {
         WindingInput input = Coil(20, 0.8, 0, 10);
@@ -167,9 +185,10 @@ TEST(SelfCapacitance, MedhurstsHAtAndBetweenHisPoints)
 {
     const struct {
         double lengthToDiameter, h;
-    } points[] = {{0.1, 0.96}, {0.5, 0.50}, {1.0, 0.46}, {2.0, 0.50}, {5.0, 0.81}, {10, 1.32}, {50, 5.8},
-                  {1.25, 0.465}, {45, 5.2}};
-    for (const auto& point : points) EXPECT_NEAR(*MedhurstH(point.lengthToDiameter), point.h, 1e-12);
+    } points[] = {{0.1, 0.96}, {0.5, 0.50}, {1.0, 0.46},   {2.0, 0.50}, {5.0, 0.81},
+                  {10, 1.32},  {50, 5.8},   {1.25, 0.465}, {45, 5.2}};
+    for (const auto& point : points)
+        EXPECT_NEAR(*MedhurstH(point.lengthToDiameter), point.h, 1e-12);
     EXPECT_FALSE(MedhurstH(0.099).has_value());
     EXPECT_FALSE(MedhurstH(50.01).has_value());
 }
@@ -222,11 +241,16 @@ TEST(WindingWarnings, TheWorkingFrequencyAgainstTheSelfResonance)
         input.mounting = mounting;
         const WindingResult dc = AnalyseWinding(input);
         const double resonance = dc.selfResonance;
-        EXPECT_EQ(resonance, mounting == Mounting::Free ? dc.selfResonanceFree : dc.selfResonanceGrounded);
+        EXPECT_EQ(resonance,
+                  mounting == Mounting::Free ? dc.selfResonanceFree : dc.selfResonanceGrounded);
         const struct {
             double fraction;
             bool near, above;
-        } cases[] = {{0.32, false, false}, {0.34, true, false}, {0.99, true, false}, {1.0, false, true}, {3, false, true}};
+        } cases[] = {{0.32, false, false},
+                     {0.34, true, false},
+                     {0.99, true, false},
+                     {1.0, false, true},
+                     {3, false, true}};
         for (const auto& c : cases) {
             SCOPED_TRACE(c.fraction);
             input.frequency = c.fraction * resonance;
@@ -237,7 +261,8 @@ TEST(WindingWarnings, TheWorkingFrequencyAgainstTheSelfResonance)
             if (c.above)
                 EXPECT_TRUE(std::isnan(r.apparentInductance));
             else
-                EXPECT_NEAR(r.apparentInductance, r.inductance / (1 - c.fraction * c.fraction), 1e-12 * r.inductance);
+                EXPECT_NEAR(r.apparentInductance, r.inductance / (1 - c.fraction * c.fraction),
+                            1e-12 * r.inductance);
         }
     }
 }
@@ -261,7 +286,8 @@ TEST(SelfResonance, FollowsTheMountingAndTheFormer)
     const WindingResult ptfe = AnalyseWinding(onPtfe);
     EXPECT_LT(ptfe.selfResonanceFree, air.selfResonanceFree);
     EXPECT_GT(ptfe.selfCapacitance, air.selfCapacitance);
-    EXPECT_EQ(ptfe.selfCapacitanceMedhurst, air.selfCapacitanceMedhurst);  // Medhurst's takes no former
+    EXPECT_EQ(ptfe.selfCapacitanceMedhurst,
+              air.selfCapacitanceMedhurst);  // Medhurst's takes no former
 }
 
 // 10 µH on a 20 mm former, 0.8 mm copper close-wound at 7 MHz and 20 °C, with
@@ -279,7 +305,9 @@ TEST(WindingDesign, TheWorkedExample)
 
     // 28 turns give 9.762 µH, 29 give 10.215 µH: 29 lie nearer.
     const WindingResult& r = design.nearest;
-    const auto near = [](double value, double reference) { EXPECT_NEAR(value, reference, 1e-12 * std::abs(reference)); };
+    const auto near = [](double value, double reference) {
+        EXPECT_NEAR(value, reference, 1e-12 * std::abs(reference));
+    };
     EXPECT_EQ(r.turns, 29);
     near(r.length, 0.02494);
     near(r.lengthToDiameter, 1.1955896452540747);
@@ -320,9 +348,12 @@ TEST(WindingDesign, WholeTurnsFindThePitch)
     }
     const double closeWound = AnalyseWinding(Coil(20, 0.8, 0, 20)).inductance;
     EXPECT_EQ(DesignPitch(closeWound, Coil(20, 0.8, 0, 20)).pitch, 0.8e-3);
-    EXPECT_NE(MessageOf([&] { DesignPitch(closeWound * 1.01, Coil(20, 0.8, 0, 20)); }).find("届きません"),
-              std::string::npos);
-    EXPECT_NE(MessageOf([&] { DesignPitch(closeWound / 100, Coil(20, 0.8, 0, 20)); }).find("巻数を減らして"),
+    EXPECT_NE(
+        MessageOf([&] { DesignPitch(closeWound * 1.01, Coil(20, 0.8, 0, 20)); }).find("届きません"),
+        std::string::npos);
+    EXPECT_NE(MessageOf([&] {
+                  DesignPitch(closeWound / 100, Coil(20, 0.8, 0, 20));
+              }).find("巻数を減らして"),
               std::string::npos);
 }
 
@@ -331,7 +362,8 @@ TEST(WindingDesign, RefusesTargetsNoWholeCoilCanMeet)
     const WindingInput input = Coil(20, 0.8, 0, 0);
     EXPECT_NE(MessageOf([&] { DesignWinding(1e-9, input); }).find("1 回巻き"), std::string::npos);
     EXPECT_NE(MessageOf([&] { DesignWinding(0, input); }), "");
-    EXPECT_EQ(DesignWinding(1e-3, input).nearest.turns, std::round(DesignWinding(1e-3, input).exactTurns));
+    EXPECT_EQ(DesignWinding(1e-3, input).nearest.turns,
+              std::round(DesignWinding(1e-3, input).exactTurns));
 }
 
 }  // namespace

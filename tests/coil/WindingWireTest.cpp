@@ -46,7 +46,8 @@ TEST(WireGauge, AwgHoldsItsTwoDefiningSizes)
     EXPECT_NEAR(GaugeDiameter({GaugeSystem::AWG, 36}), 0.0050 * 25.4e-3, 1e-15);
     EXPECT_NEAR(GaugeDiameter({GaugeSystem::AWG, -3}), 0.4600 * 25.4e-3, 1e-15);
     // Six gauges double the diameter, to within 0.3 %: 92^(6/39) = 2.00503.
-    EXPECT_NEAR(GaugeDiameter({GaugeSystem::AWG, 18}) / GaugeDiameter({GaugeSystem::AWG, 24}), 2.00503, 1e-5);
+    EXPECT_NEAR(GaugeDiameter({GaugeSystem::AWG, 18}) / GaugeDiameter({GaugeSystem::AWG, 24}),
+                2.00503, 1e-5);
 }
 
 TEST(WireGauge, SwgFollowsTheBritishStandardTable)
@@ -54,8 +55,8 @@ TEST(WireGauge, SwgFollowsTheBritishStandardTable)
     const struct {
         int number;
         double inches;
-    } rows[] = {{-6, 0.500}, {-3, 0.400}, {0, 0.324}, {1, 0.300}, {10, 0.128}, {24, 0.022},
-                {27, 0.0164}, {30, 0.0124}, {39, 0.0052}, {50, 0.001}};
+    } rows[] = {{-6, 0.500}, {-3, 0.400},  {0, 0.324},   {1, 0.300},   {10, 0.128},
+                {24, 0.022}, {27, 0.0164}, {30, 0.0124}, {39, 0.0052}, {50, 0.001}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.number);
         EXPECT_NEAR(GaugeDiameter({GaugeSystem::SWG, row.number}), row.inches * 25.4e-3, 1e-15);
@@ -69,10 +70,12 @@ TEST(WireGauge, NamesReadToTheirGauge)
         GaugeSystem system;
         int number;
     } names[] = {
-        {"awg24", GaugeSystem::AWG, 24},     {"AWG24", GaugeSystem::AWG, 24},    {"awg0", GaugeSystem::AWG, 0},
-        {"awg00", GaugeSystem::AWG, -1},     {"awg0000", GaugeSystem::AWG, -3},  {"awg4/0", GaugeSystem::AWG, -3},
-        {"awg56", GaugeSystem::AWG, 56},     {"swg24", GaugeSystem::SWG, 24},    {"Swg1/0", GaugeSystem::SWG, 0},
-        {"swg7/0", GaugeSystem::SWG, -6},    {"swg0000000", GaugeSystem::SWG, -6}, {"swg50", GaugeSystem::SWG, 50},
+        {"awg24", GaugeSystem::AWG, 24},      {"AWG24", GaugeSystem::AWG, 24},
+        {"awg0", GaugeSystem::AWG, 0},        {"awg00", GaugeSystem::AWG, -1},
+        {"awg0000", GaugeSystem::AWG, -3},    {"awg4/0", GaugeSystem::AWG, -3},
+        {"awg56", GaugeSystem::AWG, 56},      {"swg24", GaugeSystem::SWG, 24},
+        {"Swg1/0", GaugeSystem::SWG, 0},      {"swg7/0", GaugeSystem::SWG, -6},
+        {"swg0000000", GaugeSystem::SWG, -6}, {"swg50", GaugeSystem::SWG, 50},
     };
     for (const auto& name : names) {
         SCOPED_TRACE(name.text);
@@ -85,18 +88,21 @@ TEST(WireGauge, NamesReadToTheirGauge)
 
 TEST(WireGauge, OtherTextIsNoGaugeAndBadGaugesAreRefused)
 {
-    for (const char* number : {"0.8", "", "24", "mm0.8"}) EXPECT_FALSE(ParseWireGauge(number).has_value()) << number;
+    for (const char* number : {"0.8", "", "24", "mm0.8"})
+        EXPECT_FALSE(ParseWireGauge(number).has_value()) << number;
 
     const struct {
         const char* text;
         const char* message;
     } refused[] = {
-        {"awg", "読めません"},    {"awg024", "読めません"}, {"awg 24", "読めません"}, {"awg5/0", "0000 から 56"},
-        {"awg57", "0000 から 56"}, {"swg51", "7/0 から 50"}, {"swg8/0", "7/0 から 50"}, {"swg2.5", "読めません"},
+        {"awg", "読めません"},      {"awg024", "読めません"},  {"awg 24", "読めません"},
+        {"awg5/0", "0000 から 56"}, {"awg57", "0000 から 56"}, {"swg51", "7/0 から 50"},
+        {"swg8/0", "7/0 から 50"},  {"swg2.5", "読めません"},
     };
     for (const auto& bad : refused) {
         SCOPED_TRACE(bad.text);
-        EXPECT_NE(MessageOf([&] { ParseWireGauge(bad.text); }).find(bad.message), std::string::npos);
+        EXPECT_NE(MessageOf([&] { ParseWireGauge(bad.text); }).find(bad.message),
+                  std::string::npos);
     }
 }
 
@@ -106,12 +112,17 @@ TEST(Enamel, GradesGiveTheStandardsMaximumOverallDiameter)
         double bare;
         EnamelGrade grade;
         double overall;
-    } rows[] = {{0.100, EnamelGrade::Grade1, 0.117}, {0.100, EnamelGrade::Grade2, 0.125},
-                {0.100, EnamelGrade::Grade3, 0.132}, {0.040, EnamelGrade::Grade1, 0.049},
-                {0.170, EnamelGrade::Grade3, 0.217}, {0.8, EnamelGrade::None, 0.8},
+    } rows[] = {{0.100, EnamelGrade::Grade1, 0.117},
+                {0.100, EnamelGrade::Grade2, 0.125},
+                {0.100, EnamelGrade::Grade3, 0.132},
+                {0.040, EnamelGrade::Grade1, 0.049},
+                {0.170, EnamelGrade::Grade3, 0.217},
+                {0.8, EnamelGrade::None, 0.8},
                 // HEERMANN GmbH, DIN EN 60317-0-1 data sheet (09/2014)
-                {0.800, EnamelGrade::Grade1, 0.855}, {0.800, EnamelGrade::Grade2, 0.884},
-                {0.800, EnamelGrade::Grade3, 0.911}, {0.200, EnamelGrade::Grade1, 0.226},
+                {0.800, EnamelGrade::Grade1, 0.855},
+                {0.800, EnamelGrade::Grade2, 0.884},
+                {0.800, EnamelGrade::Grade3, 0.911},
+                {0.200, EnamelGrade::Grade1, 0.226},
                 // SH-wire, IEC 60317-0-1 size table
                 {2.800, EnamelGrade::Grade2, 2.922}};
     for (const auto& row : rows) {
@@ -120,8 +131,8 @@ TEST(Enamel, GradesGiveTheStandardsMaximumOverallDiameter)
         const double bare = fieldtext::Millimetres(FromUtf8(std::to_string(row.bare)));
         const OverallDiameter overall = EnamelledDiameter(bare, row.grade);
         EXPECT_EQ(overall.value, fieldtext::Millimetres(FromUtf8(std::to_string(row.overall))));
-        EXPECT_EQ(overall.source,
-                  row.grade == EnamelGrade::None ? OverallDiameterSource::Bare : OverallDiameterSource::Table);
+        EXPECT_EQ(overall.source, row.grade == EnamelGrade::None ? OverallDiameterSource::Bare
+                                                                 : OverallDiameterSource::Table);
         const Wire wire = MakeWire(bare, row.grade);
         EXPECT_EQ(wire.bareDiameter, bare);
         EXPECT_EQ(wire.overallDiameter, overall.value);
@@ -141,7 +152,8 @@ TEST(Enamel, EveryWireHasAnOverallDiameterInEachGrade)
     for (const double bare : bares) {
         SCOPED_TRACE(bare);
         double previous = bare;
-        for (const EnamelGrade grade : {EnamelGrade::Grade1, EnamelGrade::Grade2, EnamelGrade::Grade3}) {
+        for (const EnamelGrade grade :
+             {EnamelGrade::Grade1, EnamelGrade::Grade2, EnamelGrade::Grade3}) {
             const OverallDiameter overall = EnamelledDiameter(bare, grade);
             EXPECT_GT(overall.value, previous);
             EXPECT_LT(overall.value, bare * 1.7 + 0.02e-3);
@@ -154,9 +166,9 @@ TEST(Enamel, EveryWireHasAnOverallDiameterInEachGrade)
 TEST(Enamel, BetweenRowsTheIncreaseIsInterpolatedAndBeyondThemExtrapolated)
 {
     const struct {
-        double bare;                   // mm
+        double bare;  // mm
         EnamelGrade grade;
-        double lowerRow, upperRow;     // mm, the neighbouring rows' overall diameters
+        double lowerRow, upperRow;  // mm, the neighbouring rows' overall diameters
         OverallDiameterSource source;
     } cases[] = {
         {0.81, EnamelGrade::Grade1, 0.855, 0.959, OverallDiameterSource::Interpolated},
@@ -178,7 +190,8 @@ TEST(Enamel, BetweenRowsTheIncreaseIsInterpolatedAndBeyondThemExtrapolated)
     // The increase rises with the diameter across a gap between rows.
     double previous = 0;
     for (double bare = 0.500; bare <= 0.630; bare += 0.001) {
-        const double increase = EnamelledDiameter(bare * 1e-3, EnamelGrade::Grade2).value - bare * 1e-3;
+        const double increase =
+            EnamelledDiameter(bare * 1e-3, EnamelGrade::Grade2).value - bare * 1e-3;
         EXPECT_GE(increase, previous - 0.5e-6) << bare;  // rounded to whole micrometres
         previous = increase;
     }
@@ -211,13 +224,15 @@ TEST(SkinEffect, RatioAgreesWithBesselFunctionsOfComplexArgument)
         double radiusOverDepth;
         double ratio;
     } references[] = {
-        {0.5, 1.0013007285557946}, {1, 1.0204923888556225}, {2, 1.2646429062732134}, {3, 1.7681316525097367},
-        {5, 2.7681076007342901},   {10, 5.2593018575107975}, {19.9, 10.204702539165723},
-        {20.1, 10.304655921872508}, {30, 15.25312258640298},  {100, 50.25093743741029},
+        {0.5, 1.0013007285557946},  {1, 1.0204923888556225},    {2, 1.2646429062732134},
+        {3, 1.7681316525097367},    {5, 2.7681076007342901},    {10, 5.2593018575107975},
+        {19.9, 10.204702539165723}, {20.1, 10.304655921872508}, {30, 15.25312258640298},
+        {100, 50.25093743741029},
     };
     for (const auto& reference : references) {
         SCOPED_TRACE(reference.radiusOverDepth);
-        EXPECT_NEAR(SkinEffectRatio(reference.radiusOverDepth * 1e-4, 1e-4), reference.ratio, 4e-15 * reference.ratio);
+        EXPECT_NEAR(SkinEffectRatio(reference.radiusOverDepth * 1e-4, 1e-4), reference.ratio,
+                    4e-15 * reference.ratio);
     }
 }
 
@@ -234,7 +249,8 @@ double SkinEffectRatioByComplexSeries(double radiusOverDepth)
         t1 *= q / static_cast<long double>(k * (k + 1));
         j0 += t0;
         j1 += t1;
-        if (k > std::abs(z) && std::abs(t0) < 1e-22L * std::abs(j0) && std::abs(t1) < 1e-22L * std::abs(j1))
+        if (k > std::abs(z) && std::abs(t0) < 1e-22L * std::abs(j0) &&
+            std::abs(t1) < 1e-22L * std::abs(j1))
             break;
     }
     return static_cast<double>((z / 2.0L * (j0 / (z / 2.0L * j1))).real());
@@ -260,7 +276,8 @@ TEST(SkinEffect, TendsToItsLowAndHighFrequencyLimits)
     for (const double x : {1e-3, 1e-2, 0.1})
         EXPECT_NEAR(SkinEffectRatio(x, 1), 1 + std::pow(x, 4) / 48, std::pow(x, 8) / 2000 + 4e-16);
     // High frequency: r/(2δ) + 1/4 + O(δ/r).
-    for (const double x : {200.0, 1e3, 1e5}) EXPECT_NEAR(SkinEffectRatio(x, 1), x / 2 + 0.25, 0.1 / x);
+    for (const double x : {200.0, 1e3, 1e5})
+        EXPECT_NEAR(SkinEffectRatio(x, 1), x / 2 + 0.25, 0.1 / x);
 }
 
 }  // namespace

@@ -86,7 +86,8 @@ TEST(ConversionAgainstReference, FloatToStrWritesTheCLibrarysFifteenDigits)
                 break;
             }
             case 1: {  // any normal extended value of moderate size
-                const long double fraction = 1 + std::ldexp(static_cast<long double>(random() >> 1), -63);
+                const long double fraction =
+                    1 + std::ldexp(static_cast<long double>(random() >> 1), -63);
                 value = std::ldexp(fraction, int(random() % 200) - 100);
                 break;
             }
@@ -98,7 +99,8 @@ TEST(ConversionAgainstReference, FloatToStrWritesTheCLibrarysFifteenDigits)
                 break;
             }
             default: {  // a value of 15 or 16 digits, and its neighbours
-                const long double digits = static_cast<long double>(random() % 10000000000000000ULL);
+                const long double digits =
+                    static_cast<long double>(random() % 10000000000000000ULL);
                 value = std::nextafter(digits * std::pow(10.0L, powerOfTen(random) - 16),
                                        random() % 2 ? 0.0L : HUGE_VALL);
                 break;
@@ -132,11 +134,11 @@ TEST(ConversionAgainstReference, FloatToStrAtTheEdgesOfItsFastPath)
         {0x1p64L, "1.84467440737096E19"},
         {0x1.fffffffffffffffep63L, "1.84467440737096E19"},  // 2^64 - 1
         {0x1.0000000000000002p64L, "1.84467440737096E19"},  // 2^64 + 4
-        {0xd.1b71758e219652bp-17L, "0.0001"},                // the extended value below 1e-4
-        {0xd.1b71758e219652cp-17L, "0.0001"},                // the one nearest
+        {0xd.1b71758e219652bp-17L, "0.0001"},               // the extended value below 1e-4
+        {0xd.1b71758e219652cp-17L, "0.0001"},               // the one nearest
         {0xd.1b71758e219652dp-17L, "0.0001"},
-        {1000000000000005.0L, "1.00000000000001E15"},       // a tie, rounded up
-        {9999999999999995.0L, "1E16"},                      // a tie that carries
+        {1000000000000005.0L, "1.00000000000001E15"},  // a tie, rounded up
+        {9999999999999995.0L, "1E16"},                 // a tie that carries
         {-9999999999999995.0L, "-1E16"},
         {999999999999999.5L, "1E15"},
         {123456789012345.5L, "123456789012346"},
@@ -146,7 +148,8 @@ TEST(ConversionAgainstReference, FloatToStrAtTheEdgesOfItsFastPath)
         const DecimalSeparatorScope scope{separator};
         for (const auto& c : cases) {
             std::u16string expected;
-            for (const char* p = c.text; *p != '\0'; ++p) expected += *p == '.' ? separator : char16_t(*p);
+            for (const char* p = c.text; *p != '\0'; ++p)
+                expected += *p == '.' ? separator : char16_t(*p);
             EXPECT_EQ(Narrow(FloatToStr(c.value)), Narrow(expected)) << c.text;
         }
     }
@@ -167,7 +170,9 @@ TEST(ConversionAgainstReference, StrToFloatReadsTheSameValues)
             for (int k = 0; k < digits; ++k) {
                 if (k == separatorAt) text += separator;
                 // Leading zeros now and then, and mostly nines near the 64-bit limit.
-                const unsigned digit = random() % 5 == 0 ? 0 : random() % 5 == 0 ? 9 : random() % 10;
+                const unsigned digit = random() % 5 == 0   ? 0
+                                       : random() % 5 == 0 ? 9
+                                                           : random() % 10;
                 text += char16_t(u'0' + digit);
             }
             if (separatorAt == digits) text += separator;
@@ -177,7 +182,8 @@ TEST(ConversionAgainstReference, StrToFloatReadsTheSameValues)
                 const int exponent = random() % 4 == 0 ? int(random() % 6000) : int(random() % 40);
                 for (const char c : std::to_string(exponent)) text += char16_t(c);
             }
-            if (random() % 50 == 0) text.insert(random() % (text.size() + 1), 1, others[random() % 7]);
+            if (random() % 50 == 0)
+                text.insert(random() % (text.size() + 1), 1, others[random() % 7]);
             if (random() % 8 == 0) text += u' ';
 
             const auto value = Read(text, separator, false);

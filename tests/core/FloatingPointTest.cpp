@@ -47,9 +47,12 @@ TEST(FloatingPoint, EachOperationRaisesTheFaultOfItsKind)
         {"pow(0, -1)", [] { return Power(0.0L, -1.0L); }, Outcome::ZeroDivide},
         {"pow(inf, 1.5) stays inf", [] { return Power(inf, 1.5L); }, Outcome::Value},
         {"pow(nan, 1.5) stays quiet", [=] { return Power(nan, 1.5L); }, Outcome::NaN},
-        {"round 1e400 to double", [] { return Extended(Extended(1e400L).ToDouble()); }, Outcome::Overflow},
-        {"round -1e400 to double", [] { return Extended(Extended(-1e400L).ToDouble()); }, Outcome::Overflow},
-        {"round 1e-400 to double", [] { return Extended(Extended(1e-400L).ToDouble()); }, Outcome::Value},
+        {"round 1e400 to double", [] { return Extended(Extended(1e400L).ToDouble()); },
+         Outcome::Overflow},
+        {"round -1e400 to double", [] { return Extended(Extended(-1e400L).ToDouble()); },
+         Outcome::Overflow},
+        {"round 1e-400 to double", [] { return Extended(Extended(1e-400L).ToDouble()); },
+         Outcome::Value},
     };
     for (const FaultCase& c : cases) EXPECT_EQ(OutcomeOf(c.operation), c.expected) << c.name;
 }
@@ -62,7 +65,8 @@ TEST(FloatingPoint, SineIsTheLibrarysExtendedSine)
     for (double angle : angles) {
         long double processorSine;
         asm("fsin" : "=t"(processorSine) : "0"(static_cast<long double>(angle)));
-        EXPECT_NE(processorSine, sinl(angle)) << "fsin agrees at " << angle << ": not a telling angle";
+        EXPECT_NE(processorSine, sinl(angle))
+            << "fsin agrees at " << angle << ": not a telling angle";
         EXPECT_EQ(Sin(angle).Value(), sinl(angle)) << angle;
     }
 }

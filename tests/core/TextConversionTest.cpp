@@ -95,14 +95,60 @@ TEST_F(TextConversion, StrToFloatKeepsTheSignOfZero)
 TEST_F(TextConversion, StrToFloatRefusesEverythingElse)
 {
     const std::u16string_view refused[] = {
-        u"", u" ", u"   ", u".", u" . ", u"+", u"-", u"+.", u"e3", u".e3",
-        u"\t1", u"1\t", u"\u00A01", u"1\u3000", u"1,5", u"1,000.5", u"1 000", u"1 .5", u"1. 5",
-        u"- 1", u"+-1", u"--1", u"1.2.3", u"1..2", u"1.5mm", u"1.5 mm", u"mm",
-        u"1e", u"1e+", u"1e-", u"1 e3", u"1e 3", u"1e3.5", u"1e3e3", u"1f",
-        u"\uFF11\uFF12", u"\uFF11.5", u"1\uFF0E5", u"\u0661", u"0x10", u"$10",
-        u"inf", u"INF", u"nan", u"NAN", u"infinity",
-        u"1e5000", u"-1e5000", u"1.19e4932", u"1e99999999999999999999",
-        u"1\0"sv, u"\0"sv, u"\0" u"1"sv,
+        u"",
+        u" ",
+        u"   ",
+        u".",
+        u" . ",
+        u"+",
+        u"-",
+        u"+.",
+        u"e3",
+        u".e3",
+        u"\t1",
+        u"1\t",
+        u"\u00A01",
+        u"1\u3000",
+        u"1,5",
+        u"1,000.5",
+        u"1 000",
+        u"1 .5",
+        u"1. 5",
+        u"- 1",
+        u"+-1",
+        u"--1",
+        u"1.2.3",
+        u"1..2",
+        u"1.5mm",
+        u"1.5 mm",
+        u"mm",
+        u"1e",
+        u"1e+",
+        u"1e-",
+        u"1 e3",
+        u"1e 3",
+        u"1e3.5",
+        u"1e3e3",
+        u"1f",
+        u"\uFF11\uFF12",
+        u"\uFF11.5",
+        u"1\uFF0E5",
+        u"\u0661",
+        u"0x10",
+        u"$10",
+        u"inf",
+        u"INF",
+        u"nan",
+        u"NAN",
+        u"infinity",
+        u"1e5000",
+        u"-1e5000",
+        u"1.19e4932",
+        u"1e99999999999999999999",
+        u"1\0"sv,
+        u"\0"sv,
+        u"\0"
+        u"1"sv,
     };
     for (const std::u16string_view text : refused) {
         SCOPED_TRACE(Narrow(text));
@@ -192,11 +238,47 @@ TEST_F(TextConversion, StrToIntReadsWholeNumbers)
 TEST_F(TextConversion, StrToIntRefusesEverythingElse)
 {
     const std::u16string_view refused[] = {
-        u"", u" ", u"+", u"-", u"12 ", u"12\t", u"\t12", u"12.0", u"12.", u"1.5", u"1e3",
-        u"1,000", u"1 000", u"- 1", u"+-1", u"12a", u"a12", u"\uFF11\uFF12",
-        u"2147483648", u"-2147483649", u"99999999999999999999", u"-99999999999999999999",
-        u"$", u"0x", u"x", u"-$", u"$G", u"0xG", u"$ FF", u"0x-1", u"$-1", u"$$1", u"0x0x1",
-        u"$80000000", u"$FFFFFFFF", u"-$80000001", u"0b101", u"\0"sv, u"1\0"sv, u"\0" u"1"sv,
+        u"",
+        u" ",
+        u"+",
+        u"-",
+        u"12 ",
+        u"12\t",
+        u"\t12",
+        u"12.0",
+        u"12.",
+        u"1.5",
+        u"1e3",
+        u"1,000",
+        u"1 000",
+        u"- 1",
+        u"+-1",
+        u"12a",
+        u"a12",
+        u"\uFF11\uFF12",
+        u"2147483648",
+        u"-2147483649",
+        u"99999999999999999999",
+        u"-99999999999999999999",
+        u"$",
+        u"0x",
+        u"x",
+        u"-$",
+        u"$G",
+        u"0xG",
+        u"$ FF",
+        u"0x-1",
+        u"$-1",
+        u"$$1",
+        u"0x0x1",
+        u"$80000000",
+        u"$FFFFFFFF",
+        u"-$80000001",
+        u"0b101",
+        u"\0"sv,
+        u"1\0"sv,
+        u"\0"
+        u"1"sv,
     };
     for (const std::u16string_view text : refused) {
         SCOPED_TRACE(Narrow(text));
@@ -299,7 +381,8 @@ TEST_F(TextConversion, FloatToStrAgreesWithTheCLibraryOnRandomDoubles)
         static char exact[1024];
         std::snprintf(exact, sizeof exact, "%.800Le", fabsl(value));
         const std::string digits = std::string(1, exact[0]) + std::string(exact + 2, 800);
-        const bool tie = digits[15] == '5' && digits.find_first_not_of('0', 16) == std::string::npos;
+        const bool tie =
+            digits[15] == '5' && digits.find_first_not_of('0', 16) == std::string::npos;
         ASSERT_TRUE(tie) << reference << " " << Narrow(text);
         ASSERT_GT(fabsl(read), fabsl(value)) << Narrow(text);
         ++ties;

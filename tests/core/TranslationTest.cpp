@@ -90,7 +90,8 @@ TEST(Translation, TheLangOptionIsTakenOutOfTheArgumentsOrRefused)
 TEST(Translation, ATextIsTranslatedByItsContextAndSourceOrLeftAsItIs)
 {
     EXPECT_EQ(i18n::LanguageInUse(), "ja");
-    EXPECT_EQ(reports::InvalidInput(), "入力項目に有効な数値以外が入力されているか、何も入力されていない欄があります。");
+    EXPECT_EQ(reports::InvalidInput(),
+              "入力項目に有効な数値以外が入力されているか、何も入力されていない欄があります。");
     {
         const i18n::LanguageScope english("en");
         EXPECT_EQ(reports::InvalidInput(),

@@ -17,10 +17,10 @@
 namespace {
 
 struct Census {
-    int blue = 0;     // wire
-    int black = 0;    // dimension lines, arrowheads and labels
-    int greyArea = 0; // filled grey, as the square coil's former, not antialiased edges
-    int inked = 0;    // anything not white
+    int blue = 0;      // wire
+    int black = 0;     // dimension lines, arrowheads and labels
+    int greyArea = 0;  // filled grey, as the square coil's former, not antialiased edges
+    int inked = 0;     // anything not white
     int inkedInside = 0;
 };
 
@@ -48,8 +48,8 @@ Census Count(const QImage& image, QSize visible)
             if (r < 70 && g < 70 && b < 70) {
                 ++census.black;
             }
-            if (IsGrey(image, x, y) && IsGrey(image, x - 1, y) && IsGrey(image, x + 1, y)
-                && IsGrey(image, x, y - 1) && IsGrey(image, x, y + 1)) {
+            if (IsGrey(image, x, y) && IsGrey(image, x - 1, y) && IsGrey(image, x + 1, y) &&
+                IsGrey(image, x, y - 1) && IsGrey(image, x, y + 1)) {
                 ++census.greyArea;
             }
             if (r < 245 || g < 245 || b < 245) {
@@ -71,10 +71,7 @@ struct DiagramCase {
     bool greyFormer;
 };
 
-void PrintTo(const DiagramCase& diagram, std::ostream* out)
-{
-    *out << diagram.name;
-}
+void PrintTo(const DiagramCase& diagram, std::ostream* out) { *out << diagram.name; }
 
 class DiagramTest : public ::testing::TestWithParam<DiagramCase> {};
 
@@ -132,12 +129,14 @@ TEST_P(DiagramTest, CutsNoLabelAtItsEdges)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Diagrams, DiagramTest,
-    ::testing::Values(
-        DiagramCase{"Solenoid", &SolenoidDiagram, {219, 150}, {195, 148}, false},
-        DiagramCase{"SquareCoil", &SquareCoilDiagram, {209, 150}, {198, 148}, true},
-        DiagramCase{"Winding", &WindingDiagram, {228, 276}, {228, 276}, true}),
-    [](const ::testing::TestParamInfo<DiagramCase>& diagram) { return std::string(diagram.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Diagrams, DiagramTest,
+    ::testing::Values(DiagramCase{"Solenoid", &SolenoidDiagram, {219, 150}, {195, 148}, false},
+                      DiagramCase{"SquareCoil", &SquareCoilDiagram, {209, 150}, {198, 148}, true},
+                      DiagramCase{"Winding", &WindingDiagram, {228, 276}, {228, 276}, true}),
+    [](const ::testing::TestParamInfo<DiagramCase>& diagram) {
+        return std::string(diagram.param.name);
+    });
 
 // The wire in section tells its two diameters apart: the bare copper in the
 // wire's own blue, inside a ring of enamel in a lighter one, each filling an

@@ -27,8 +27,8 @@ namespace {
 bool IsJapanese(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u >= 0x3000 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF) ||
-           u == 0x203B;
+    return (u >= 0x3000 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x9FFF) ||
+           (u >= 0xFF00 && u <= 0xFFEF) || u == 0x203B;
 }
 
 bool HasJapanese(const QString& text) { return std::any_of(text.begin(), text.end(), IsJapanese); }
@@ -39,11 +39,13 @@ QStringList TextsOf(QWidget* window)
 {
     QStringList texts{window->windowTitle()};
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        texts << w->accessibleName() << w->accessibleDescription() << w->toolTip() << w->whatsThis();
+        texts << w->accessibleName() << w->accessibleDescription() << w->toolTip()
+              << w->whatsThis();
         if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
         if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
         if (auto* group = qobject_cast<QGroupBox*>(w)) texts << group->title();
-        if (auto* edit = qobject_cast<QLineEdit*>(w)) texts << edit->text() << edit->placeholderText();
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            texts << edit->text() << edit->placeholderText();
         if (auto* block = qobject_cast<QPlainTextEdit*>(w)) texts << block->toPlainText();
         if (auto* list = qobject_cast<QComboBox*>(w))
             for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
@@ -119,7 +121,8 @@ TEST_F(EnglishWindows, NoWindowOrMenuShowsAJapaneseCharacter)
     for (QWidget* each : Windows()) {
         SCOPED_TRACE(each->objectName().toStdString());
         // The main window's children include the secondary windows, checked on their own.
-        for (const QString& text : TextsOf(each)) EXPECT_FALSE(HasJapanese(text)) << text.toStdString();
+        for (const QString& text : TextsOf(each))
+            EXPECT_FALSE(HasJapanese(text)) << text.toStdString();
     }
     // The titles are the English ones, not merely free of Japanese.
     EXPECT_EQ(ToolForm->windowTitle(), QStringLiteral("[Solenoid] Solve from Inductance"));
@@ -139,14 +142,17 @@ TEST_F(EnglishWindows, EachWindowGivesEveryAltLetterOnce)
             std::multiset<QChar> letters;
             for (QWidget* w : each->findChildren<QWidget*>()) {
                 if (w->window() != each) continue;
-                if (pages && pages->isAncestorOf(w) && !pages->widget(page)->isAncestorOf(w)) continue;
+                if (pages && pages->isAncestorOf(w) && !pages->widget(page)->isAncestorOf(w))
+                    continue;
                 QString caption;
-                if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy()) caption = label->text();
+                if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy())
+                    caption = label->text();
                 if (auto* button = qobject_cast<QAbstractButton*>(w)) caption = button->text();
                 if (auto letter = AltLetter(caption)) letters.insert(*letter);
             }
             for (const QChar letter : letters)
-                EXPECT_EQ(letters.count(letter), 1u) << "page " << page << ": " << QString(letter).toStdString();
+                EXPECT_EQ(letters.count(letter), 1u)
+                    << "page " << page << ": " << QString(letter).toStdString();
         }
     }
     // The menu bar, and each menu's entries.
@@ -156,7 +162,8 @@ TEST_F(EnglishWindows, EachWindowGivesEveryAltLetterOnce)
         std::multiset<QChar> entries;
         for (const QAction* entry : menu->actions())
             if (auto letter = AltLetter(entry->text())) entries.insert(*letter);
-        for (const QChar letter : entries) EXPECT_EQ(entries.count(letter), 1u) << menu->title().toStdString();
+        for (const QChar letter : entries)
+            EXPECT_EQ(entries.count(letter), 1u) << menu->title().toStdString();
     }
     for (const QChar letter : titles) EXPECT_EQ(titles.count(letter), 1u);
 }
@@ -170,7 +177,8 @@ TEST_F(EnglishWindows, TheDiagramsAreLabelledInEnglish)
     };
     const QImage solenoid = image(window->findChild<QLabel*>(QStringLiteral("Image1"))->pixmap());
     const QImage square = image(window->findChild<QLabel*>(QStringLiteral("Image2"))->pixmap());
-    const QImage winding = image(WindingForm->findChild<QLabel*>(QStringLiteral("Diagram_Image"))->pixmap());
+    const QImage winding =
+        image(WindingForm->findChild<QLabel*>(QStringLiteral("Diagram_Image"))->pixmap());
     EXPECT_EQ(solenoid, image(StoredSolenoidDiagram()));
     EXPECT_EQ(square, image(StoredSquareCoilDiagram()));
     EXPECT_EQ(winding, image(StoredWindingDiagram()));
@@ -182,15 +190,18 @@ TEST_F(EnglishWindows, TheDiagramsAreLabelledInEnglish)
 
 TEST_F(EnglishWindows, TheMainWindowCalculatesAndReportsInEnglish)
 {
-    Enter(window.get(), {{"Diamiter_0_Edit", "20"}, {"Length_0_Edit", "20"}, {"Turns_0_Edit", "10"}});
+    Enter(window.get(),
+          {{"Diamiter_0_Edit", "20"}, {"Length_0_Edit", "20"}, {"Turns_0_Edit", "10"}});
     EXPECT_FALSE(Press(window.get(), "Calc_0_Button"));
     EXPECT_EQ(Shown(window.get(), "Inductance_0_Edit"), QStringLiteral("1.35889175900372"));
 
     Enter(window.get(), {{"Diamiter_0_Edit", "abc"}});
     const auto shown = Press(window.get(), "Calc_0_Button");
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->text,
-              QStringLiteral("An input field holds something other than a valid number, or a field is empty."));
+    EXPECT_EQ(
+        shown->text,
+        QStringLiteral(
+            "An input field holds something other than a valid number, or a field is empty."));
     EXPECT_EQ(shown->caption, QStringLiteral("Spirelo"));
 }
 
@@ -222,8 +233,10 @@ TEST_F(EnglishWindows, TheToolWindowsCalculateAndReportInEnglish)
         Enter(c.tool, {{c.blanked, ""}});
         const auto shown = Press(c.tool, "Calc_0_Button");
         ASSERT_TRUE(shown);
-        EXPECT_EQ(shown->text,
-                  QStringLiteral("An input field holds something other than a valid number, or a field is empty."));
+        EXPECT_EQ(
+            shown->text,
+            QStringLiteral(
+                "An input field holds something other than a valid number, or a field is empty."));
     }
 }
 
@@ -249,20 +262,24 @@ TEST_F(EnglishWindows, TheWindingWindowCalculatesAndReportsInEnglish)
     Enter(WindingForm, {{"Former_Edit", "20"}, {"Wire_Edit", "0.8"}});
     WindingForm->findChild<QComboBox*>(QStringLiteral("Enamel_ComboBox"))->setCurrentIndex(4);
     Enter(WindingForm, {{"WireOuter_Edit", "0.86"}});
-    QTest::mouseClick(WindingForm->findChild<QRadioButton*>(QStringLiteral("Inductance_RadioButton")),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        WindingForm->findChild<QRadioButton*>(QStringLiteral("Inductance_RadioButton")),
+        Qt::LeftButton);
     Enter(WindingForm, {{"Inductance_Edit", "10"}, {"Frequency_Edit", "7"}});
-    WindingForm->findChild<QComboBox*>(QStringLiteral("FrequencyUnit_ComboBox"))->setCurrentIndex(2);
+    WindingForm->findChild<QComboBox*>(QStringLiteral("FrequencyUnit_ComboBox"))
+        ->setCurrentIndex(2);
     EXPECT_FALSE(Press(WindingForm, "Calc_Button"));
     const QString block = WindingForm->findChild<QPlainTextEdit*>()->toPlainText();
-    for (const char* line : {"Turns: 29\n", "Turns (real solution): 28.526\n", "Inductance: 10.215 μH\n",
-                             "AC resistance (skin and proximity effect, Arnold): ",
-                             "Self-resonance (one end grounded, Medhurst): 50.621 MHz"})
+    for (const char* line :
+         {"Turns: 29\n", "Turns (real solution): 28.526\n", "Inductance: 10.215 μH\n",
+          "AC resistance (skin and proximity effect, Arnold): ",
+          "Self-resonance (one end grounded, Medhurst): 50.621 MHz"})
         EXPECT_TRUE(block.contains(QString::fromUtf8(line))) << block.toStdString();
     Enter(WindingForm, {{"Frequency_Edit", "30"}});
     EXPECT_FALSE(Press(WindingForm, "Calc_Button"));
-    EXPECT_TRUE(WindingForm->findChild<QLabel*>(QStringLiteral("Warning_Label"))->text().contains(
-        QStringLiteral("a third of the self-resonance")));
+    EXPECT_TRUE(WindingForm->findChild<QLabel*>(QStringLiteral("Warning_Label"))
+                    ->text()
+                    .contains(QStringLiteral("a third of the self-resonance")));
 
     Enter(WindingForm, {{"Wire_Edit", "awg99"}});
     const auto shown = Press(WindingForm, "Calc_Button");

@@ -29,14 +29,10 @@ struct UnitEntryCase {
 };
 
 const UnitEntryCase unitEntries[] = {
-    {UnitKind::Inductance, 0, "mH", 0.001, 1000},
-    {UnitKind::Inductance, 1, "\u03BCH", 1e-6, 1e6},
-    {UnitKind::Inductance, 2, "nH", 1e-9, 1e9},
-    {UnitKind::Capacitance, 0, "\u03BCF", 1e-6, 1e6},
-    {UnitKind::Capacitance, 1, "nF", 1e-9, 1e9},
-    {UnitKind::Capacitance, 2, "pF", 1e-12, 1e12},
-    {UnitKind::Frequency, 0, " Hz", 1, 1},
-    {UnitKind::Frequency, 1, "kHz", 1000, 0.001},
+    {UnitKind::Inductance, 0, "mH", 0.001, 1000}, {UnitKind::Inductance, 1, "\u03BCH", 1e-6, 1e6},
+    {UnitKind::Inductance, 2, "nH", 1e-9, 1e9},   {UnitKind::Capacitance, 0, "\u03BCF", 1e-6, 1e6},
+    {UnitKind::Capacitance, 1, "nF", 1e-9, 1e9},  {UnitKind::Capacitance, 2, "pF", 1e-12, 1e12},
+    {UnitKind::Frequency, 0, " Hz", 1, 1},        {UnitKind::Frequency, 1, "kHz", 1000, 0.001},
     {UnitKind::Frequency, 2, "MHz", 1e6, 1e-6},
 };
 
@@ -100,8 +96,8 @@ TEST(UnitLists, ReadAndWriteThroughTheSelectedEntry)
                   static_cast<double>(1.5L * entry.inputFactor));
         const double si = 0.0375;
         EXPECT_EQ(ResultText(si, &list, entry.kind),
-                  QString::fromStdU16String(
-                      FloatToStr(static_cast<double>(si * static_cast<long double>(entry.displayFactor)))));
+                  QString::fromStdU16String(FloatToStr(
+                      static_cast<double>(si * static_cast<long double>(entry.displayFactor)))));
     }
 }
 

@@ -39,26 +39,25 @@ TEST_P(LCTankCircuitCalculation, ShowsTheResultInTheChosenUnit)
     EXPECT_EQ(Text(layout.result.Edit(c.tab)), QString::fromUtf8(c.result));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Resonance, LCTankCircuitCalculation,
-    ::testing::Values(
-        // 1 μH with 100 pF, in kHz.
-        Calculation{0, "1", -1, "100", -1, "15915.4943091895"},
-        // 1 mH with 100 pF: the inductance unit is read at the calculation.
-        Calculation{0, "1", 0, "100", -1, "503.29212104487"},
-        // 7.1 MHz with 1 μH, in pF.
-        Calculation{1, "7.1", 2, "1", -1, "502.485536809848"},
-        // 7.1 MHz with 100 pF, in μH.
-        Calculation{2, "7.1", 2, "100", -1, "5.02485536809848"},
-        // Blanks around a number are accepted.
-        Calculation{2, " 7100 ", -1, "100 ", -1, "5.02485536809848"},
-        // No sign is checked: a negative input gives a negative result...
-        Calculation{1, "7.1", 2, "-1", -1, "-502.485536809848"},
-        Calculation{2, "-7100", -1, "100", -1, "5.02485536809848"},
-        Calculation{2, "7100", -1, "-100", -1, "-5.02485536809848"},
-        // ...except under the square root, where it gives not-a-number.
-        Calculation{0, "-1", -1, "100", -1, "NAN"},
-        Calculation{0, "1", -1, "-100", -1, "NAN"}));
+INSTANTIATE_TEST_SUITE_P(Resonance, LCTankCircuitCalculation,
+                         ::testing::Values(
+                             // 1 μH with 100 pF, in kHz.
+                             Calculation{0, "1", -1, "100", -1, "15915.4943091895"},
+                             // 1 mH with 100 pF: the inductance unit is read at the calculation.
+                             Calculation{0, "1", 0, "100", -1, "503.29212104487"},
+                             // 7.1 MHz with 1 μH, in pF.
+                             Calculation{1, "7.1", 2, "1", -1, "502.485536809848"},
+                             // 7.1 MHz with 100 pF, in μH.
+                             Calculation{2, "7.1", 2, "100", -1, "5.02485536809848"},
+                             // Blanks around a number are accepted.
+                             Calculation{2, " 7100 ", -1, "100 ", -1, "5.02485536809848"},
+                             // No sign is checked: a negative input gives a negative result...
+                             Calculation{1, "7.1", 2, "-1", -1, "-502.485536809848"},
+                             Calculation{2, "-7100", -1, "100", -1, "5.02485536809848"},
+                             Calculation{2, "7100", -1, "-100", -1, "-5.02485536809848"},
+                             // ...except under the square root, where it gives not-a-number.
+                             Calculation{0, "-1", -1, "100", -1, "NAN"},
+                             Calculation{0, "1", -1, "-100", -1, "NAN"}));
 
 // The stored result re-expressed by each result list, before any calculation
 // (0) and after one.
@@ -94,15 +93,14 @@ TEST_P(LCTankCircuitRedisplay, ResultListReexpressesTheStoredResult)
     EXPECT_EQ(Text(layout.result.Edit(r.tab)), QString::fromUtf8(r.shown));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Units, LCTankCircuitRedisplay,
-    ::testing::Values(Redisplay{0, "1", "100", 2, "15.9154943091895"},
-                      Redisplay{0, "1", "100", 0, "15915494.3091895"},
-                      Redisplay{1, "7100", "1", 1, "0.502485536809848"},
-                      Redisplay{1, "7100", "1", 0, "0.000502485536809848"},
-                      Redisplay{2, "7100", "100", 2, "5024.85536809848"},
-                      Redisplay{2, "7100", "100", 0, "0.00502485536809848"},
-                      Redisplay{0, "-1", "100", 2, "NAN"}));
+INSTANTIATE_TEST_SUITE_P(Units, LCTankCircuitRedisplay,
+                         ::testing::Values(Redisplay{0, "1", "100", 2, "15.9154943091895"},
+                                           Redisplay{0, "1", "100", 0, "15915494.3091895"},
+                                           Redisplay{1, "7100", "1", 1, "0.502485536809848"},
+                                           Redisplay{1, "7100", "1", 0, "0.000502485536809848"},
+                                           Redisplay{2, "7100", "100", 2, "5024.85536809848"},
+                                           Redisplay{2, "7100", "100", 0, "0.00502485536809848"},
+                                           Redisplay{0, "-1", "100", 2, "NAN"}));
 
 TEST_F(LCTankCircuitWindow, ResultListBeforeAnyCalculationShowsZero)
 {
@@ -206,29 +204,28 @@ TEST_F(LCTankCircuitWindow, AQuotedValueCannotTurnTheMessageAround)
     EXPECT_EQ(report->text, QStringLiteral("'<U+202E>12' は浮動小数点数ではありません."));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reports, LCTankCircuitFailure,
-    ::testing::Values(
-        // The conversion error's own message: the inductance is read first,
-        // and the capacitance is not read after it fails.
-        Failure{0, "", "abc", "'' は浮動小数点数ではありません."},
-        Failure{0, "1", "1,5", "'1,5' は浮動小数点数ではありません."},
-        Failure{0, "1", "1.5pF", "'1.5pF' は浮動小数点数ではありません."},
-        Failure{1, "abc", "", "'abc' は浮動小数点数ではありません."},
-        Failure{1, "7100", "1 5", "'1 5' は浮動小数点数ではありません."},
-        Failure{2, "7100", "", "'' は浮動小数点数ではありません."},
-        // A zero product divides by zero.
-        Failure{0, "1", "0", "0 による浮動小数点数除算."},
-        Failure{0, "0", "100", "0 による浮動小数点数除算."},
-        Failure{1, "0", "1", "0 による浮動小数点数除算."},
-        Failure{1, "7100", "-0", "0 による浮動小数点数除算."},
-        Failure{2, "7100", "0", "0 による浮動小数点数除算."},
-        // A value beyond the double range overflows when it is read...
-        Failure{2, "1e400", "100", "浮動小数点数のオーバーフロー."},
-        // ...a resonance beyond it when it is stored...
-        Failure{0, "1e-308", "1e-302", "浮動小数点数のオーバーフロー."},
-        // ...and a capacitance of 2.5e298 F when it is written in pF.
-        Failure{1, "1e-150", "1", "浮動小数点数のオーバーフロー."}));
+INSTANTIATE_TEST_SUITE_P(Reports, LCTankCircuitFailure,
+                         ::testing::Values(
+                             // The conversion error's own message: the inductance is read first,
+                             // and the capacitance is not read after it fails.
+                             Failure{0, "", "abc", "'' は浮動小数点数ではありません."},
+                             Failure{0, "1", "1,5", "'1,5' は浮動小数点数ではありません."},
+                             Failure{0, "1", "1.5pF", "'1.5pF' は浮動小数点数ではありません."},
+                             Failure{1, "abc", "", "'abc' は浮動小数点数ではありません."},
+                             Failure{1, "7100", "1 5", "'1 5' は浮動小数点数ではありません."},
+                             Failure{2, "7100", "", "'' は浮動小数点数ではありません."},
+                             // A zero product divides by zero.
+                             Failure{0, "1", "0", "0 による浮動小数点数除算."},
+                             Failure{0, "0", "100", "0 による浮動小数点数除算."},
+                             Failure{1, "0", "1", "0 による浮動小数点数除算."},
+                             Failure{1, "7100", "-0", "0 による浮動小数点数除算."},
+                             Failure{2, "7100", "0", "0 による浮動小数点数除算."},
+                             // A value beyond the double range overflows when it is read...
+                             Failure{2, "1e400", "100", "浮動小数点数のオーバーフロー."},
+                             // ...a resonance beyond it when it is stored...
+                             Failure{0, "1e-308", "1e-302", "浮動小数点数のオーバーフロー."},
+                             // ...and a capacitance of 2.5e298 F when it is written in pF.
+                             Failure{1, "1e-150", "1", "浮動小数点数のオーバーフロー."}));
 
 // About 1e301 H: shown in microhenries, it overflows in nanohenries. The list
 // must not then claim nanohenries for the number in microhenries.

@@ -23,14 +23,17 @@ TEST_F(LCTankCircuitWindow, HasItsCaptionAndFixedSize)
 
 TEST_F(LCTankCircuitWindow, EachTabHoldsItsRowsButtonAndUnitLists)
 {
-    const QStringList inductance{QStringLiteral("mH"), QStringLiteral("\u03BCH"), QStringLiteral("nH")};
-    const QStringList capacitance{QStringLiteral("\u03BCF"), QStringLiteral("nF"), QStringLiteral("pF")};
-    const QStringList frequency{QStringLiteral(" Hz"), QStringLiteral("kHz"), QStringLiteral("MHz")};
+    const QStringList inductance{QStringLiteral("mH"), QStringLiteral("\u03BCH"),
+                                 QStringLiteral("nH")};
+    const QStringList capacitance{QStringLiteral("\u03BCF"), QStringLiteral("nF"),
+                                  QStringLiteral("pF")};
+    const QStringList frequency{QStringLiteral(" Hz"), QStringLiteral("kHz"),
+                                QStringLiteral("MHz")};
     const auto entries = [&](const Row& row) {
         const QString q = QLatin1String(row.quantity);
-        return q == u"Inductance" ? std::pair{inductance, 1}
-             : q == u"Capacitance" ? std::pair{capacitance, 2}
-                                   : std::pair{frequency, 1};
+        return q == u"Inductance"    ? std::pair{inductance, 1}
+               : q == u"Capacitance" ? std::pair{capacitance, 2}
+                                     : std::pair{frequency, 1};
     };
 
     for (int tab = 0; tab < 3; ++tab) {
@@ -69,7 +72,8 @@ TEST_F(LCTankCircuitWindow, EachTabHoldsItsRowsButtonAndUnitLists)
 TEST_F(LCTankCircuitWindow, ShowingSelectsTheFirstTabAndKeepsEverythingElse)
 {
     TLCTankCircuitForm hidden(&owner);
-    EXPECT_EQ(hidden.PageControl()->currentIndex(), 2);  // as LCTankCircuitFrm.ui leaves it, never seen
+    EXPECT_EQ(hidden.PageControl()->currentIndex(),
+              2);  // as LCTankCircuitFrm.ui leaves it, never seen
 
     EXPECT_EQ(form.PageControl()->currentIndex(), 0);
     Type(QStringLiteral("Inductance_0_Edit"), QStringLiteral("1"));
@@ -147,15 +151,14 @@ TEST_P(LCTankCircuitAccelerator, LabelMovesTheFocusToItsField)
     EXPECT_EQ(form.focusWidget()->objectName(), QLatin1String(a.focused));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, LCTankCircuitAccelerator,
-    ::testing::Values(Accelerator{0, Qt::Key_I, "Inductance_0_Edit"},
-                      Accelerator{0, Qt::Key_A, "Capacitance_0_Edit"},
-                      Accelerator{0, Qt::Key_F, "Frequency_0_Edit"},
-                      Accelerator{1, Qt::Key_F, "Frequency_1_Edit"},
-                      Accelerator{1, Qt::Key_I, "Inductance_1_Edit"},
-                      Accelerator{2, Qt::Key_F, "Frequency_2_Edit"},
-                      Accelerator{2, Qt::Key_I, "Inductance_2_Edit"}));
+INSTANTIATE_TEST_SUITE_P(Keys, LCTankCircuitAccelerator,
+                         ::testing::Values(Accelerator{0, Qt::Key_I, "Inductance_0_Edit"},
+                                           Accelerator{0, Qt::Key_A, "Capacitance_0_Edit"},
+                                           Accelerator{0, Qt::Key_F, "Frequency_0_Edit"},
+                                           Accelerator{1, Qt::Key_F, "Frequency_1_Edit"},
+                                           Accelerator{1, Qt::Key_I, "Inductance_1_Edit"},
+                                           Accelerator{2, Qt::Key_F, "Frequency_2_Edit"},
+                                           Accelerator{2, Qt::Key_I, "Inductance_2_Edit"}));
 
 TEST_F(LCTankCircuitWindow, AnAltLetterThatNoControlTakesDoesNothing)
 {
@@ -195,7 +198,8 @@ TEST_F(LCTankCircuitWindow, AltCCalculatesOnTheTabsWhereTheCapacitanceCaptionSha
         const char* expected;
     } cases[] = {
         {1, "Frequency_1_Edit", "Inductance_1_Edit", "1", "Capacitance_1_Edit", "502.485536809848"},
-        {2, "Frequency_2_Edit", "Capacitance_2_Edit", "100", "Inductance_2_Edit", "5.02485536809848"},
+        {2, "Frequency_2_Edit", "Capacitance_2_Edit", "100", "Inductance_2_Edit",
+         "5.02485536809848"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tab);
@@ -203,8 +207,8 @@ TEST_F(LCTankCircuitWindow, AltCCalculatesOnTheTabsWhereTheCapacitanceCaptionSha
         Type(QLatin1String(c.first), QStringLiteral("7100"));
         Type(QLatin1String(c.second), QLatin1String(c.secondValue));
         for (int press = 0; press < 2; ++press) {
-            const auto shown = MessagesShownBy(
-                [&] { QTest::keyClick(&form, Qt::Key_C, Qt::AltModifier); });
+            const auto shown =
+                MessagesShownBy([&] { QTest::keyClick(&form, Qt::Key_C, Qt::AltModifier); });
             EXPECT_TRUE(shown.empty());
             EXPECT_EQ(Text(QLatin1String(c.result)), QLatin1String(c.expected));
             ASSERT_NE(form.focusWidget(), nullptr);

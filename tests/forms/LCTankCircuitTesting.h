@@ -78,7 +78,8 @@ protected:
         QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
         QAbstractItemView* view = box->view();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
-        for (int i = view->currentIndex().row(); i < index; ++i) QTest::keyClick(view, Qt::Key_Down);
+        for (int i = view->currentIndex().row(); i < index; ++i)
+            QTest::keyClick(view, Qt::Key_Down);
         for (int i = view->currentIndex().row(); i > index; --i) QTest::keyClick(view, Qt::Key_Up);
         QTest::keyClick(view, Qt::Key_Return);
         ASSERT_FALSE(view->isVisible()) << list.toStdString();
@@ -88,7 +89,8 @@ protected:
     // Clicks a button and reads the message box it led to, if any.
     std::optional<ShownMessage> Press(const QString& button)
     {
-        return MessageShownBy([&] { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); });
+        return MessageShownBy(
+            [&] { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); });
     }
 
     QWidget owner;
@@ -97,7 +99,10 @@ protected:
 
 inline QString Name(int tab, const char* quantity, const char* kind)
 {
-    return QStringLiteral("%1_%2_%3").arg(QLatin1String(quantity)).arg(tab).arg(QLatin1String(kind));
+    return QStringLiteral("%1_%2_%3")
+        .arg(QLatin1String(quantity))
+        .arg(tab)
+        .arg(QLatin1String(kind));
 }
 
 // The controls of one tab, by row.

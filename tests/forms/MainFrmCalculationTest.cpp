@@ -207,7 +207,8 @@ TEST_F(CalculationTest, FailuresAreReportedAndChangeNoResult)
         {1, false, {{"length", "1e400"}}, Overflow},
     };
     for (const auto& failure : failures) {
-        QString trace = QStringLiteral("tab %1%2:").arg(failure.tab).arg(failure.pitchMode ? " pitch" : "");
+        QString trace =
+            QStringLiteral("tab %1%2:").arg(failure.tab).arg(failure.pitchMode ? " pitch" : "");
         for (const auto& [field, text] : failure.fields) trace += " " + field + "='" + text + "'";
         SCOPED_TRACE(trace.toStdString());
 
@@ -232,7 +233,8 @@ TEST_F(CalculationTest, FailuresAreReportedAndChangeNoResult)
         EXPECT_EQ(Result(tab), kept);
         PickUnit(Unit(tab), "nH");
         EXPECT_EQ(Result(tab), keptInNanohenries);
-        for (const auto& [field, text] : failure.fields) EXPECT_EQ(Text(FieldName(tab, field)), text);
+        for (const auto& [field, text] : failure.fields)
+            EXPECT_EQ(Text(FieldName(tab, field)), text);
     }
 }
 

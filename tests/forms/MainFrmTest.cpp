@@ -215,8 +215,10 @@ TEST_F(MainWindowTest, AcceleratorsFocusTheirFieldOnTheVisibleTab)
         Qt::Key key;
         const char* field;
     } accelerators[] = {
-        {0, Qt::Key_D, "Diamiter_0_Edit"}, {0, Qt::Key_L, "Length_0_Edit"},
-        {1, Qt::Key_S, "Side_1_Edit"},     {1, Qt::Key_L, "Length_1_Edit"},
+        {0, Qt::Key_D, "Diamiter_0_Edit"},
+        {0, Qt::Key_L, "Length_0_Edit"},
+        {1, Qt::Key_S, "Side_1_Edit"},
+        {1, Qt::Key_L, "Length_1_Edit"},
     };
     for (const auto& accelerator : accelerators) {
         SCOPED_TRACE(accelerator.field);
@@ -349,7 +351,8 @@ TEST_F(MainWindowTest, OwnsItsSecondaryWindowsWhichStartHiddenAndStandOnItsBehal
 
 TEST_F(MainWindowTest, AClosedWindowComesBackWhereTheUserLeftIt)
 {
-    for (QWidget* secondary : {static_cast<QWidget*>(ToolForm), static_cast<QWidget*>(LCTankCircuitForm)}) {
+    for (QWidget* secondary :
+         {static_cast<QWidget*>(ToolForm), static_cast<QWidget*>(LCTankCircuitForm)}) {
         SCOPED_TRACE(secondary->windowTitle().toStdString());
         window->LCTankCircuitItemExecute();
         window->GetTurnFromInductanceItemExecute();

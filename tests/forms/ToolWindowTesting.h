@@ -38,12 +38,13 @@ namespace tooltest {
 using namespace report_texts;
 
 // The text that the shared table of inverse results expects for a row.
-inline std::function<QString()> ExpectedShown(const char* command, const char16_t* inductance, int unit,
-                                              const char16_t* first, const char16_t* second,
-                                              const char* secondName = "")
+inline std::function<QString()> ExpectedShown(const char* command, const char16_t* inductance,
+                                              int unit, const char16_t* first,
+                                              const char16_t* second, const char* secondName = "")
 {
     return [=] {
-        return QString::fromUtf8(inverse_results::Shown(command, inductance, unit, first, second, secondName));
+        return QString::fromUtf8(
+            inverse_results::Shown(command, inductance, unit, first, second, secondName));
     };
 }
 
@@ -56,10 +57,10 @@ struct CalculationCase {
     int tab;
     const char* choice;  // clicked before calculating, on tabs with a choice
     Typing typing;
-    int unit;            // entry of the tab's inductance list
+    int unit;  // entry of the tab's inductance list
     const char* result;
     std::function<QString()> expected;  // the shared table's text (ExpectedShown)
-    double near;         // what the coil's dimensions say the result must be close to
+    double near;  // what the coil's dimensions say the result must be close to
 };
 
 // A calculation that must end in a message box.
@@ -240,7 +241,8 @@ protected:
             std::map<std::string, QString> labels;
             bool described = false;
             for (QLabel* label : sheet->findChildren<QLabel*>()) {
-                if (label->buddy()) labels[label->buddy()->objectName().toStdString()] = label->text();
+                if (label->buddy())
+                    labels[label->buddy()->objectName().toStdString()] = label->text();
                 described = described || label->text() == tab.description;
             }
             EXPECT_TRUE(described);
@@ -322,7 +324,8 @@ protected:
             SelectTab(accelerator.tab);
             window->PageControl()->tabBar()->setFocus();
             QTest::keyClick(window, accelerator.key, Qt::AltModifier);
-            EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(accelerator.focused));
+            EXPECT_EQ(QApplication::focusWidget()->objectName(),
+                      QLatin1String(accelerator.focused));
         }
     }
 
@@ -362,7 +365,10 @@ protected:
         EXPECT_EQ(window->parentWidget(), owner.get());
     }
 
-    QColor Background(const char* field) const { return Edit(field)->palette().color(QPalette::Base); }
+    QColor Background(const char* field) const
+    {
+        return Edit(field)->palette().color(QPalette::Base);
+    }
     static QColor SystemColour(QPalette::ColorRole role)
     {
         return QApplication::palette("QLineEdit").color(role);

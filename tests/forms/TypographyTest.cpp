@@ -51,8 +51,8 @@ protected:
 bool IsBodyText(const QWidget* control)
 {
     // The main window's title block has fonts of its own; the diagrams are pictures.
-    static const QStringList titleBlock{"Label3", "Label9", "Label10", "Label11", "Image1",
-                                        "Image2"};
+    static const QStringList titleBlock{"Label3",  "Label9", "Label10",
+                                        "Label11", "Image1", "Image2"};
     if (titleBlock.contains(control->objectName())) return false;
     return qobject_cast<const QLabel*>(control) || qobject_cast<const QLineEdit*>(control) ||
            qobject_cast<const QComboBox*>(control) ||
@@ -75,7 +75,8 @@ TEST_F(Typography, EveryWindowWritesItsBodyTextInOneFont)
     std::set<int> widths;
     for (QWidget* each : Windows())
         for (const QLabel* label : each->findChildren<QLabel*>())
-            if (label->text() == QCoreApplication::translate("ToolWindow", "インダクタンス(&I):") && label->buddy())
+            if (label->text() == QCoreApplication::translate("ToolWindow", "インダクタンス(&I):") &&
+                label->buddy())
                 widths.insert(label->sizeHint().width());
     EXPECT_EQ(widths.size(), 1u);
 }
@@ -217,10 +218,10 @@ bool ShowsWholeText(QLineEdit* field)
 TEST_F(Typography, EveryResultFieldShowsTheLongestResultsWholeWithAndWithoutTheFocus)
 {
     const ResultField fields[] = {
-        {0, 0, "Inductance_0_Edit"},  {0, 1, "Inductance_1_Edit"},  {1, 0, "Turns_0_Edit"},
-        {1, 1, "Pitch_1_Edit"},       {1, 2, "Length_2_Edit"},      {1, 3, "Diameter_3_Edit"},
-        {2, 0, "Turns_0_Edit"},       {2, 1, "Pitch_1_Edit"},       {2, 2, "Length_2_Edit"},
-        {2, 3, "Side_3_Edit"},        {3, 0, "Frequency_0_Edit"},   {3, 1, "Capacitance_1_Edit"},
+        {0, 0, "Inductance_0_Edit"}, {0, 1, "Inductance_1_Edit"}, {1, 0, "Turns_0_Edit"},
+        {1, 1, "Pitch_1_Edit"},      {1, 2, "Length_2_Edit"},     {1, 3, "Diameter_3_Edit"},
+        {2, 0, "Turns_0_Edit"},      {2, 1, "Pitch_1_Edit"},      {2, 2, "Length_2_Edit"},
+        {2, 3, "Side_3_Edit"},       {3, 0, "Frequency_0_Edit"},  {3, 1, "Capacitance_1_Edit"},
         {3, 2, "Inductance_2_Edit"},
     };
     for (const ResultField& each : fields) {
@@ -257,8 +258,10 @@ TEST_F(Typography, EveryFieldAndUnitListOfEveryWindowHasOneHeight)
     std::set<int> heights;
     for (QWidget* each : Windows()) {
         if (each != window.get()) Open(each);
-        for (const QLineEdit* field : each->findChildren<QLineEdit*>()) heights.insert(field->height());
-        for (const QComboBox* list : each->findChildren<QComboBox*>()) heights.insert(list->height());
+        for (const QLineEdit* field : each->findChildren<QLineEdit*>())
+            heights.insert(field->height());
+        for (const QComboBox* list : each->findChildren<QComboBox*>())
+            heights.insert(list->height());
     }
     EXPECT_EQ(heights.size(), 1u) << ::testing::PrintToString(heights);
     // A line of the window's font fits inside with the field's frame.
@@ -304,13 +307,16 @@ TEST_F(Typography, TheWindingWindowFitsItsContents)
             const QRect place = InWindow(control);
             lowest = std::max(lowest, place.bottom());
             EXPECT_GE(place.left(), 0) << control->objectName().toStdString();
-            EXPECT_LE(place.right(), WindingForm->width() - 1) << control->objectName().toStdString();
-            EXPECT_LE(place.bottom(), WindingForm->height() - 1) << control->objectName().toStdString();
+            EXPECT_LE(place.right(), WindingForm->width() - 1)
+                << control->objectName().toStdString();
+            EXPECT_LE(place.bottom(), WindingForm->height() - 1)
+                << control->objectName().toStdString();
         }
         // Every caption shows its whole text, and the result block all its lines.
         for (const QLabel* label : pages->currentWidget()->findChildren<QLabel*>()) {
             if (!label->wordWrap() && !label->text().isEmpty()) {
-                EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
+                EXPECT_GE(label->width(), label->sizeHint().width())
+                    << label->objectName().toStdString();
             }
         }
     }
@@ -351,7 +357,8 @@ TEST_F(Typography, ThePlotPageFitsTheWindingWindow)
     WindingForm->findChild<QAbstractButton*>(QStringLiteral("Inductance_RadioButton"))->click();
     type("Inductance_Edit", QStringLiteral("10"));
     type("Frequency_Edit", QStringLiteral("7"));
-    WindingForm->findChild<QComboBox*>(QStringLiteral("FrequencyUnit_ComboBox"))->setCurrentIndex(2);
+    WindingForm->findChild<QComboBox*>(QStringLiteral("FrequencyUnit_ComboBox"))
+        ->setCurrentIndex(2);
     WindingForm->findChild<QPushButton*>(QStringLiteral("Calc_Button"))->click();
     const QSize size = WindingForm->size();
     const int dpi = WindingForm->logicalDpiY();
@@ -366,7 +373,8 @@ TEST_F(Typography, ThePlotPageFitsTheWindingWindow)
     std::vector<const QWidget*> controls;
     for (const QWidget* control : pages->currentWidget()->findChildren<QWidget*>()) {
         const QObject* parent = control->parent();
-        if (!control->isVisible() || qobject_cast<const QComboBox*>(parent) || !IsBodyText(control)) continue;
+        if (!control->isVisible() || qobject_cast<const QComboBox*>(parent) || !IsBodyText(control))
+            continue;
         const std::string name = control->objectName().toStdString();
         EXPECT_GE(InWindow(control).left(), 0) << name;
         EXPECT_LE(InWindow(control).right(), WindingForm->width() - 1) << name;
@@ -387,30 +395,38 @@ TEST_F(Typography, ThePlotPageFitsTheWindingWindow)
     if (i18n::LanguageInUse() != i18n::SourceLanguage) {
         const auto japanese = [](const QString& text) {
             return std::any_of(text.begin(), text.end(), [](QChar c) {
-                return (c.unicode() >= 0x3040 && c.unicode() <= 0x30FF) || (c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF);
+                return (c.unicode() >= 0x3040 && c.unicode() <= 0x30FF) ||
+                       (c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF);
             });
         };
-        auto* list = pages->currentWidget()->findChild<QComboBox*>(QStringLiteral("PlotView_ComboBox"));
+        auto* list =
+            pages->currentWidget()->findChild<QComboBox*>(QStringLiteral("PlotView_ComboBox"));
         ASSERT_NE(list, nullptr);
         for (int view = 0; view < list->count(); ++view) {
             list->setCurrentIndex(view);
             QStringList texts{pages->tabText(pages->count() - 1), list->itemText(view)};
             for (const QWidget* control : pages->currentWidget()->findChildren<QWidget*>()) {
-                if (const auto* label = qobject_cast<const QLabel*>(control)) texts << label->text();
-                if (const auto* button = qobject_cast<const QAbstractButton*>(control)) texts << button->text() << button->toolTip();
+                if (const auto* label = qobject_cast<const QLabel*>(control))
+                    texts << label->text();
+                if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+                    texts << button->text() << button->toolTip();
                 if (const auto* chart = qobject_cast<const QChartView*>(control)) {
                     texts << chart->accessibleName() << chart->accessibleDescription();
-                    for (const QAbstractSeries* series : chart->chart()->series()) texts << series->name();
-                    for (const QAbstractAxis* axis : chart->chart()->axes()) texts << axis->titleText();
+                    for (const QAbstractSeries* series : chart->chart()->series())
+                        texts << series->name();
+                    for (const QAbstractAxis* axis : chart->chart()->axes())
+                        texts << axis->titleText();
                 }
             }
-            for (const QString& text : texts) EXPECT_FALSE(japanese(text)) << view << ": " << text.toStdString();
+            for (const QString& text : texts)
+                EXPECT_FALSE(japanese(text)) << view << ": " << text.toStdString();
         }
     }
     for (std::size_t i = 0; i < controls.size(); ++i)
         for (std::size_t j = i + 1; j < controls.size(); ++j)
             EXPECT_FALSE(InWindow(controls[i]).intersects(InWindow(controls[j])))
-                << controls[i]->objectName().toStdString() << " and " << controls[j]->objectName().toStdString();
+                << controls[i]->objectName().toStdString() << " and "
+                << controls[j]->objectName().toStdString();
 }
 
 // On every tab of every window, in the language under test: each caption and
@@ -430,9 +446,11 @@ TEST_F(Typography, NoCaptionIsCutAndNoControlsOverlap)
             for (const QWidget* control : each->findChildren<QWidget*>()) {
                 // The parts of a list or a tab bar belong to it.
                 const QObject* parent = control->parent();
-                const bool part = qobject_cast<const QComboBox*>(parent) || qobject_cast<const QTabBar*>(parent);
-                if (control->window() != each || !control->isVisible() || part || !IsBodyText(control) ||
-                    qobject_cast<const QGroupBox*>(control) || qobject_cast<const QTabBar*>(control))
+                const bool part =
+                    qobject_cast<const QComboBox*>(parent) || qobject_cast<const QTabBar*>(parent);
+                if (control->window() != each || !control->isVisible() || part ||
+                    !IsBodyText(control) || qobject_cast<const QGroupBox*>(control) ||
+                    qobject_cast<const QTabBar*>(control))
                     continue;
                 controls.push_back(control);
                 const std::string name = control->objectName().toStdString();
@@ -446,7 +464,8 @@ TEST_F(Typography, NoCaptionIsCutAndNoControlsOverlap)
                     // The style's size hint has a floor of its own; the text and a margin must fit.
                     QString text = button->text();
                     text.remove(QLatin1Char('&'));
-                    EXPECT_LE(button->fontMetrics().horizontalAdvance(text) + 8, button->width()) << name;
+                    EXPECT_LE(button->fontMetrics().horizontalAdvance(text) + 8, button->width())
+                        << name;
                 } else if (qobject_cast<const QAbstractButton*>(control)) {
                     EXPECT_GE(control->width(), control->sizeHint().width()) << name;
                 }
@@ -468,7 +487,8 @@ TEST_F(Typography, TheMenusDrawTheHalfWidthVoicedMarkAsDarkAsTheLetters)
     QMenu* tools = window->findChild<QMenu*>(QStringLiteral("ToolMenu"));
     ASSERT_NE(tools, nullptr);
     bool withMark = false;
-    for (const QAction* entry : tools->actions()) withMark = withMark || entry->text().contains(u'\uFF9E');
+    for (const QAction* entry : tools->actions())
+        withMark = withMark || entry->text().contains(u'\uFF9E');
     // Only the Japanese entries have the mark.
     ASSERT_EQ(withMark, i18n::LanguageInUse() == i18n::SourceLanguage);
 
@@ -487,12 +507,12 @@ TEST_F(Typography, TheMenusDrawTheHalfWidthVoicedMarkAsDarkAsTheLetters)
     const int to = from + metrics.horizontalAdvance(QStringLiteral("\uFF9E"));
     int darkest = 255;
     for (int x = from; x < to; ++x)
-        for (int y = 0; y < picture.height(); ++y) darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+        for (int y = 0; y < picture.height(); ++y)
+            darkest = std::min(darkest, qGray(picture.pixel(x, y)));
     EXPECT_LT(darkest, 64);
     EXPECT_EQ(font.family(), QStringLiteral("Noto Sans CJK JP"));
     EXPECT_EQ(font.pixelSize(), 11);
 }
-
 
 // The one layout that sizes a caption at start-up gives what QLabel itself
 // would: captions with and without a shortcut, a literal '&', a tab, a
@@ -522,7 +542,8 @@ TEST(CaptionSize, IsTheSizeHintOfEveryKindOfLabel)
         {QStringLiteral("単位(<u>U</u>)"), true, body, Qt::AutoText, false},
         {QStringLiteral("<i>Spirelo</i> 0.08"), false, title, Qt::AutoText, false},
         {QStringLiteral("<b>&amp;</b> &amp;U"), true, body, Qt::RichText, false},
-        {QStringLiteral("巻数 N と ピッチ p から 長さ l を求めます"), false, body, Qt::AutoText, true},
+        {QStringLiteral("巻数 N と ピッチ p から 長さ l を求めます"), false, body, Qt::AutoText,
+         true},
     };
     for (const Case& each : cases) {
         QWidget window;

@@ -46,7 +46,8 @@ TEST_F(WindingWindow, TheToolsMenuOpensItByItsOwnLetter)
     QAction* tools = bar->actions().at(1);
     // The letter is the entry's alone in the menu.
     int withW = 0;
-    for (const QAction* entry : tools->menu()->actions()) withW += entry->text().contains(QStringLiteral("(&W)"));
+    for (const QAction* entry : tools->menu()->actions())
+        withW += entry->text().contains(QStringLiteral("(&W)"));
     EXPECT_EQ(withW, 1);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(tools).center());
     QWidget* popup = QApplication::activePopupWidget();
@@ -61,7 +62,8 @@ TEST_F(WindingWindow, TheToolsMenuOpensItByItsOwnLetter)
 TEST_F(WindingWindow, ShowsTheCoilAsACopyableBlockAndItsWarnings)
 {
     EnterTheWorkedExample();
-    const auto shown = MessagesShownBy([&] { QTest::mouseClick(In<QPushButton>("Calc_Button"), Qt::LeftButton); });
+    const auto shown =
+        MessagesShownBy([&] { QTest::mouseClick(In<QPushButton>("Calc_Button"), Qt::LeftButton); });
     EXPECT_TRUE(shown.empty());
     const QPlainTextEdit* block = In<QPlainTextEdit>("Result_PlainTextEdit");
     EXPECT_TRUE(block->isReadOnly());
@@ -72,8 +74,10 @@ TEST_F(WindingWindow, ShowsTheCoilAsACopyableBlockAndItsWarnings)
     EXPECT_TRUE(text.contains(QStringLiteral("インダクタンス: 10.215 μH\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\nQ: "))) << text.toStdString();
     // A free coil unless told otherwise: its resonance first, the grounded one after.
-    const qsizetype free = text.indexOf(QStringLiteral("自己共振周波数 (両端を回路に接続, Knight): "));
-    const qsizetype grounded = text.indexOf(QStringLiteral("自己共振周波数 (一端を接地, Medhurst): 50.621 MHz"));
+    const qsizetype free =
+        text.indexOf(QStringLiteral("自己共振周波数 (両端を回路に接続, Knight): "));
+    const qsizetype grounded =
+        text.indexOf(QStringLiteral("自己共振周波数 (一端を接地, Medhurst): 50.621 MHz"));
     EXPECT_GE(free, 0) << text.toStdString();
     EXPECT_GT(grounded, free) << text.toStdString();
     EXPECT_TRUE(In<QLabel>("Warning_Label")->text().isEmpty());
@@ -115,7 +119,8 @@ TEST_F(WindingWindow, TheFormerAndTheWholeTurnPitchDesign)
     EXPECT_TRUE(In<QLineEdit>("Turns_Edit")->isEnabled());
     EXPECT_TRUE(In<QLineEdit>("Inductance_Edit")->isEnabled());
     TypeIn("Turns_Edit", "35");
-    const auto shown = MessagesShownBy([&] { QTest::mouseClick(In<QPushButton>("Calc_Button"), Qt::LeftButton); });
+    const auto shown =
+        MessagesShownBy([&] { QTest::mouseClick(In<QPushButton>("Calc_Button"), Qt::LeftButton); });
     EXPECT_TRUE(shown.empty());
     const QString text = In<QPlainTextEdit>("Result_PlainTextEdit")->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("巻数: 35 回\n"))) << text.toStdString();
@@ -141,15 +146,17 @@ TEST_F(WindingWindow, ARefusedInputIsNamedAndFocusedAndAChangedInputClearsTheRes
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
         EnterTheWorkedExample();
-        const auto none = MessagesShownBy([&] { QTest::keyClick(In<QLineEdit>("Frequency_Edit"), Qt::Key_Return); });
+        const auto none = MessagesShownBy(
+            [&] { QTest::keyClick(In<QLineEdit>("Frequency_Edit"), Qt::Key_Return); });
         EXPECT_TRUE(none.empty());  // Enter calculates
         ASSERT_FALSE(In<QPlainTextEdit>("Result_PlainTextEdit")->toPlainText().isEmpty());
         TypeIn(c.field, c.text);
         EXPECT_TRUE(In<QPlainTextEdit>("Result_PlainTextEdit")->toPlainText().isEmpty());
-        const auto shown =
-            MessagesShownBy([&] { QTest::mouseClick(In<QPushButton>("Calc_Button"), Qt::LeftButton); });
+        const auto shown = MessagesShownBy(
+            [&] { QTest::mouseClick(In<QPushButton>("Calc_Button"), Qt::LeftButton); });
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown.front().text.toStdString().rfind(c.message, 0), 0u) << shown.front().text.toStdString();
+        EXPECT_EQ(shown.front().text.toStdString().rfind(c.message, 0), 0u)
+            << shown.front().text.toStdString();
         QLineEdit* field = In<QLineEdit>(c.field);
         EXPECT_EQ(WindingForm->focusWidget(), field);
         EXPECT_EQ(field->selectedText(), c.text);
@@ -160,8 +167,9 @@ TEST_F(WindingWindow, ARefusedInputIsNamedAndFocusedAndAChangedInputClearsTheRes
 
 TEST_F(WindingWindow, UnitListsAndFieldsAreNamedForScreenReaders)
 {
-    for (const char* list : {"InductanceUnit_ComboBox", "FrequencyUnit_ComboBox", "Enamel_ComboBox",
-                             "FormerMaterial_ComboBox", "Mounting_ComboBox", "LengthUnit_ComboBox"}) {
+    for (const char* list :
+         {"InductanceUnit_ComboBox", "FrequencyUnit_ComboBox", "Enamel_ComboBox",
+          "FormerMaterial_ComboBox", "Mounting_ComboBox", "LengthUnit_ComboBox"}) {
         EXPECT_FALSE(In<QComboBox>(list)->accessibleName().isEmpty()) << list;
         EXPECT_FALSE(In<QComboBox>(list)->isEditable()) << list;
     }
@@ -203,7 +211,8 @@ TEST_F(WindingWindow, OneLengthUnitForEveryLengthFieldAndTheResult)
     EXPECT_EQ(unit->currentIndex(), 0);
     const char* const captions[] = {"FormerUnitLabel", "WireOuterUnitLabel", "PitchUnitLabel"};
     const QRect former = In<QLineEdit>("Former_Edit")->geometry();
-    const auto design = [&](int entry, const char* formerText, const char* wire, const char* outer) {
+    const auto design = [&](int entry, const char* formerText, const char* wire,
+                            const char* outer) {
         unit->setCurrentIndex(entry);
         TypeIn("Former_Edit", formerText);
         TypeIn("Wire_Edit", wire);
@@ -214,20 +223,23 @@ TEST_F(WindingWindow, OneLengthUnitForEveryLengthFieldAndTheResult)
         TypeIn("Pitch_Edit", "");
         TypeIn("Frequency_Edit", "7");
         In<QComboBox>("FrequencyUnit_ComboBox")->setCurrentIndex(2);  // MHz
-        const auto shown = MessagesShownBy([&] { QTest::mouseClick(In<QPushButton>("Calc_Button"), Qt::LeftButton); });
+        const auto shown = MessagesShownBy(
+            [&] { QTest::mouseClick(In<QPushButton>("Calc_Button"), Qt::LeftButton); });
         EXPECT_TRUE(shown.empty());
         return In<QPlainTextEdit>("Result_PlainTextEdit")->toPlainText();
     };
     const QString millimetres = design(0, "25.4", "0.762", "0.8128");
     const QString inches = design(1, "1", "0.03", "0.032");
-    for (const char* caption : captions) EXPECT_EQ(In<QLabel>(caption)->text(), QStringLiteral("in")) << caption;
+    for (const char* caption : captions)
+        EXPECT_EQ(In<QLabel>(caption)->text(), QStringLiteral("in")) << caption;
     EXPECT_EQ(In<QLabel>("WireUnitLabel")->text(), QStringLiteral("in / awg24"));
     EXPECT_EQ(In<QLineEdit>("Former_Edit")->geometry(), former) << "the fields stay where they are";
     for (const char* line : {"線の外径: 0.032 in\n", "ピッチ: 0.032 in\n", "巻線の径 D: 1.032 in\n",
                              "巻線の長さ l: 0.64 in\n"})
         EXPECT_TRUE(inches.contains(QString::fromUtf8(line))) << line << inches.toStdString();
     EXPECT_FALSE(inches.contains(QStringLiteral(" mm\n"))) << inches.toStdString();
-    EXPECT_TRUE(millimetres.contains(QStringLiteral("巻線の長さ l: 16.256 mm\n"))) << millimetres.toStdString();
+    EXPECT_TRUE(millimetres.contains(QStringLiteral("巻線の長さ l: 16.256 mm\n")))
+        << millimetres.toStdString();
     // The lines without a length are the same.
     const auto inductance = [](const QString& block) {
         const qsizetype at = block.indexOf(QStringLiteral("インダクタンス: "));
@@ -242,7 +254,8 @@ TEST_F(WindingWindow, OneLengthUnitForEveryLengthFieldAndTheResult)
     EXPECT_EQ(In<QLineEdit>("Former_Edit")->geometry(), former);
     unit->setCurrentIndex(0);
     EXPECT_TRUE(In<QPlainTextEdit>("Result_PlainTextEdit")->toPlainText().isEmpty());
-    for (const char* caption : captions) EXPECT_EQ(In<QLabel>(caption)->text(), QStringLiteral("mm")) << caption;
+    for (const char* caption : captions)
+        EXPECT_EQ(In<QLabel>(caption)->text(), QStringLiteral("mm")) << caption;
 }
 
 // A design the search found comes in millimetres, its lengths' unit: the

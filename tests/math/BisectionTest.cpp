@@ -14,8 +14,10 @@ namespace {
 
 const double nan = std::numeric_limits<double>::quiet_NaN();
 const std::string sameSignMessage =
-    "KaMath: TKaBisection<T>::bisection: function(initial_x1) and function(initial_x2) are same sign";
-const std::string trialLimitMessage = "KaMath: TKaBisection<T>::bisection: Reached trial max count...";
+    "KaMath: TKaBisection<T>::bisection: function(initial_x1) and function(initial_x2) are same "
+    "sign";
+const std::string trialLimitMessage =
+    "KaMath: TKaBisection<T>::bisection: Reached trial max count...";
 
 // Runs the bisection on f and records every argument it was called with.
 struct TracedRun {
@@ -31,7 +33,8 @@ struct TracedRun {
         return TKaBisection<double>::bisection(traced, x1, x2, trialMax, trialCount);
     }
 
-    std::string FailureOf(const std::function<double(double)>& f, double x1, double x2, int trialMax)
+    std::string FailureOf(const std::function<double(double)>& f, double x1, double x2,
+                          int trialMax)
     {
         try {
             Solve(f, x1, x2, trialMax);
@@ -63,7 +66,8 @@ TEST(Bisection, EndPointShortcutTakesNoTrial)
         SCOPED_TRACE(c.name);
         for (const auto& [x1, x2] : {std::pair{2.0, 5.0}, std::pair{5.0, 2.0}}) {
             TracedRun run;
-            const double result = run.Solve([&](double x) { return x == x1 ? c.f1 : c.f2; }, x1, x2);
+            const double result =
+                run.Solve([&](double x) { return x == x1 ? c.f1 : c.f2; }, x1, x2);
             EXPECT_EQ(result, c.expectFirstEnd ? x1 : x2);
             EXPECT_EQ(run.trialCount, 0);
             EXPECT_EQ(run.calls, (std::vector<double>{x1, x2}));
@@ -119,11 +123,15 @@ TEST(Bisection, MidpointWithinEpsilonEndsTheSearch)
         double value;
         bool ends;
     } cases[] = {
-        {1e-17, true}, {MachineEpsilon, true}, {-MachineEpsilon, true}, {std::nextafter(MachineEpsilon, 1.0), false},
+        {1e-17, true},
+        {MachineEpsilon, true},
+        {-MachineEpsilon, true},
+        {std::nextafter(MachineEpsilon, 1.0), false},
     };
     for (const auto& c : cases) {
         TracedRun run;
-        const double result = run.Solve([&](double x) { return x == 0.5 ? c.value : x - 0.25; }, 0.0, 1.0);
+        const double result =
+            run.Solve([&](double x) { return x == 0.5 ? c.value : x - 0.25; }, 0.0, 1.0);
         EXPECT_EQ(run.trialCount == 1, c.ends) << c.value;
         if (c.ends) {
             EXPECT_EQ(result, 0.5) << c.value;
@@ -271,7 +279,8 @@ TEST(Bisection, TrueEndsTakeAnEndOnlyWhenItIsARoot)
     for (const auto& [x1, x2] : {std::pair{2.0, 5.0}, std::pair{5.0, 2.0}}) {
         int trials = -7;
         const boost::function1<double, double> objective = +f;
-        const double root = TKaBisection<double>::bisectionOfTrueEnds(objective, x1, x2, 10000, trials);
+        const double root =
+            TKaBisection<double>::bisectionOfTrueEnds(objective, x1, x2, 10000, trials);
         EXPECT_NE(root, x1);
         EXPECT_NE(root, x2);
         EXPECT_LE(std::abs(f(root)), MachineEpsilon);
@@ -282,12 +291,15 @@ TEST(Bisection, TrueEndsTakeAnEndOnlyWhenItIsARoot)
     }
 
     // Ends that are roots end it as they end bisection.
-    for (const EndCase& c : {EndCase{"f1 exactly zero", 0.0, 3.0, true}, EndCase{"f2 exactly zero", 2.0, 0.0, false},
-                             EndCase{"tiny product and f1 below epsilon", 1e-17, -1.0, true},
-                             EndCase{"f2 below epsilon", -1.0, 1e-17, false}}) {
+    for (const EndCase& c :
+         {EndCase{"f1 exactly zero", 0.0, 3.0, true}, EndCase{"f2 exactly zero", 2.0, 0.0, false},
+          EndCase{"tiny product and f1 below epsilon", 1e-17, -1.0, true},
+          EndCase{"f2 below epsilon", -1.0, 1e-17, false}}) {
         SCOPED_TRACE(c.name);
         int trials = -7;
-        const boost::function1<double, double> objective = [&](double x) { return x == 2.0 ? c.f1 : c.f2; };
+        const boost::function1<double, double> objective = [&](double x) {
+            return x == 2.0 ? c.f1 : c.f2;
+        };
         EXPECT_EQ(TKaBisection<double>::bisectionOfTrueEnds(objective, 2.0, 5.0, 10000, trials),
                   c.expectFirstEnd ? 2.0 : 5.0);
         EXPECT_EQ(trials, 0);
@@ -325,7 +337,8 @@ TEST(Bisection, SignChangeToLastBitEndsAtNeighbouringDoubles)
         const auto found = TKaBisection<double>::signChangeToLastBit(f, c.x1, c.x2);
         ASSERT_TRUE(found.has_value());
         EXPECT_EQ(found->value, f(found->x));
-        const double below = std::nextafter(c.root, -INFINITY), above = std::nextafter(c.root, INFINITY);
+        const double below = std::nextafter(c.root, -INFINITY),
+                     above = std::nextafter(c.root, INFINITY);
         EXPECT_TRUE(found->x == c.root || found->x == below || found->x == above) << found->x;
         EXPECT_LE(std::abs(found->x - c.root), std::abs(c.root) * MachineEpsilon);
     }
@@ -334,7 +347,8 @@ TEST(Bisection, SignChangeToLastBitEndsAtNeighbouringDoubles)
 TEST(Bisection, SignChangeToLastBitNeedsOppositeSignsAndNumbers)
 {
     const auto run = [](std::function<double(double)> f, double x1, double x2) {
-        return TKaBisection<double>::signChangeToLastBit(boost::function1<double, double>(f), x1, x2);
+        return TKaBisection<double>::signChangeToLastBit(boost::function1<double, double>(f), x1,
+                                                         x2);
     };
     // An end or a midpoint that is exactly a root is the answer at once.
     const auto atZero = run([](double x) { return x; }, 0.0, 5.0);
@@ -358,8 +372,9 @@ TEST(Bisection, SignChangeToLastBitNeedsOppositeSignsAndNumbers)
 TEST(Bisection, EmptyFunctionFailsWithTheHoldersOwnError)
 {
     int trials = 0;
-    EXPECT_THROW(TKaBisection<double>::bisection(boost::function1<double, double>(), 0.0, 1.0, 10, trials),
-                 boost::bad_function_call);
+    EXPECT_THROW(
+        TKaBisection<double>::bisection(boost::function1<double, double>(), 0.0, 1.0, 10, trials),
+        boost::bad_function_call);
 }
 
 }  // namespace

@@ -155,9 +155,12 @@ TEST(CompleteEllipticIntegral, BothKindsAtOnceEndAsTheFirstKindAlone)
     for (const auto& c : cases) {
         SCOPED_TRACE("k = " + std::to_string(c.k));
         EXPECT_EQ(FaultOf([&] { FirstKind().Calculate(c.k, 100); }), c.fault);
-        EXPECT_EQ(FaultOf([&] { TKaCompleteEllipticIntegral<double>::CalculateBothKinds(c.k, 100); }), c.fault);
+        EXPECT_EQ(
+            FaultOf([&] { TKaCompleteEllipticIntegral<double>::CalculateBothKinds(c.k, 100); }),
+            c.fault);
     }
-    EXPECT_THROW(TKaCompleteEllipticIntegral<double>::CalculateBothKinds(0.5, 3), Simpson::EKaSimpsonError);
+    EXPECT_THROW(TKaCompleteEllipticIntegral<double>::CalculateBothKinds(0.5, 3),
+                 Simpson::EKaSimpsonError);
 }
 
 TEST(CompleteEllipticIntegral, FirstKindDividesByZeroAtModulusOne)

@@ -25,11 +25,16 @@ TEST(KaBase, NearlyEqualIsStrictOnBothSides)
         double a, b;
         bool nearly;
     } cases[] = {
-        {0, 0, true},           {below, 0, true},        {-below, 0, true},
-        {MachineEpsilon, 0, false},  {-MachineEpsilon, 0, false},  {1 + MachineEpsilon, 1, false},
+        {0, 0, true},
+        {below, 0, true},
+        {-below, 0, true},
+        {MachineEpsilon, 0, false},
+        {-MachineEpsilon, 0, false},
+        {1 + MachineEpsilon, 1, false},
         {std::numeric_limits<double>::quiet_NaN(), 0, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(NearlyEqual(c.a, c.b), c.nearly) << c.a << " against " << c.b;
+    for (const auto& c : cases)
+        EXPECT_EQ(NearlyEqual(c.a, c.b), c.nearly) << c.a << " against " << c.b;
 }
 
 }  // namespace

@@ -14,8 +14,10 @@ namespace {
 using Simpson = TKaSimpsonsRule<double>;
 
 const double halfPi = 1.5707963267948966;
-const std::string nMessage = "TKaSimpsonsRule<T>::SetIntegratee: n は 2、4、6、……でなければなりません。";
-const std::string intervalMessage = "TKaSimpsonsRule<T>::SetIntegratee: x_from <= x_to でなければなりません。";
+const std::string nMessage =
+    "TKaSimpsonsRule<T>::SetIntegratee: n は 2、4、6、……でなければなりません。";
+const std::string intervalMessage =
+    "TKaSimpsonsRule<T>::SetIntegratee: x_from <= x_to でなければなりません。";
 
 // An integrand that remembers where it was called.
 struct Recorder {
@@ -28,10 +30,7 @@ struct Recorder {
 };
 
 // An integrand that must never be called: a call ends the test with a fault.
-double Untouchable(double)
-{
-    throw EInvalidOp();
-}
+double Untouchable(double) { throw EInvalidOp(); }
 
 struct IntegralCase {
     const char* name;
@@ -48,7 +47,8 @@ TEST(SimpsonsRule, GivesTheReferenceSums)
         {"x^2 on [0,1], n=2", [](double x) { return x * x; }, 0, 1, 2, "0.3333333333333333"},
         {"x^3 on [0,2], n=4", [](double x) { return x * x * x; }, 0, 2, 4, "4.000000000000000"},
         {"1 on [0,pi/2], n=100", [](double) { return 1.0; }, 0, halfPi, 100, "1.570796326794898"},
-        {"cubic on [-1,3], n=6", [](double x) { return 2 * x * x * x - x + 5; }, -1, 3, 6, "56.0000000000000"},
+        {"cubic on [-1,3], n=6", [](double x) { return 2 * x * x * x - x + 5; }, -1, 3, 6,
+         "56.0000000000000"},
     };
     for (const IntegralCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,7 +67,8 @@ TEST(SimpsonsRule, SamplesEveryPointOnceInIncreasingOrder)
     const std::vector<double>& points = recorder.points;
     ASSERT_EQ(points.size(), 101u);
     EXPECT_EQ(points.front(), 0.25);
-    for (std::size_t j = 1; j < points.size(); ++j) EXPECT_LT(points[j - 1], points[j]) << "point " << j;
+    for (std::size_t j = 1; j < points.size(); ++j)
+        EXPECT_LT(points[j - 1], points[j]) << "point " << j;
     EXPECT_NEAR(points.back(), 0.25 + halfPi, 4e-16);
 }
 
@@ -81,7 +82,8 @@ TEST(SimpsonsRule, IndexedSamplingSeesEachPointWithItsIndex)
         int n;
     } cases[] = {{0, halfPi, 100}, {0.25, 0.25 + halfPi, 100}, {-1, 3, 6}, {1.5, 1.5, 4}};
     for (const auto& c : cases) {
-        SCOPED_TRACE("[" + std::to_string(c.from) + ", " + std::to_string(c.to) + "], n = " + std::to_string(c.n));
+        SCOPED_TRACE("[" + std::to_string(c.from) + ", " + std::to_string(c.to) +
+                     "], n = " + std::to_string(c.n));
         Recorder recorder;
         Simpson byPoint;
         byPoint.SetIntegratee(std::ref(recorder), c.from, c.to, c.n);
@@ -103,7 +105,8 @@ TEST(SimpsonsRule, IndexedSamplingSeesEachPointWithItsIndex)
         // gives exactly but for rounding: (to² − from²) / 2.
         const double step = (c.to - c.from) / c.n;
         for (int j = 0; j <= c.n; ++j)
-            EXPECT_NEAR(points[static_cast<std::size_t>(j)], c.from + j * step, 1e-15) << "point " << j;
+            EXPECT_NEAR(points[static_cast<std::size_t>(j)], c.from + j * step, 1e-15)
+                << "point " << j;
         EXPECT_EQ(points, recorder.points);
         const double integral = (c.to * c.to - c.from * c.from) / 2;
         EXPECT_NEAR(byIndex.Calculate(), integral, 1e-15);
@@ -143,7 +146,8 @@ TEST(SimpsonsRule, AcceptsExactlyThePositiveEvenCounts)
     const struct {
         int n;
         bool valid;
-    } cases[] = {{2, true}, {4, true}, {100, true}, {0, false}, {1, false}, {3, false}, {-2, false}, {-1, false}};
+    } cases[] = {{2, true},  {4, true},  {100, true}, {0, false},
+                 {1, false}, {3, false}, {-2, false}, {-1, false}};
     Simpson rule;
     for (const auto& c : cases) EXPECT_EQ(rule.IsValidN(c.n), c.valid) << "n = " << c.n;
 }

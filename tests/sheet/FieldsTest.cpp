@@ -99,7 +99,8 @@ TEST(FieldReaders, AFieldNeverSetReadsAsEmptyAndItsListAsTheInitialEntry)
 TEST(FieldReaders, FollowTheDecimalSeparator)
 {
     const DecimalSeparatorScope separator(u',');
-    EXPECT_EQ(One(u"2,5").Millimetres("x"), static_cast<double>(2.5L * static_cast<long double>(0.001)));
+    EXPECT_EQ(One(u"2,5").Millimetres("x"),
+              static_cast<double>(2.5L * static_cast<long double>(0.001)));
     EXPECT_THROW(One(u"2.5").Millimetres("x"), EConvertError);
 }
 

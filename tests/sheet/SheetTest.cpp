@@ -68,7 +68,8 @@ TEST(Sheet, RaisesTheWindowsErrors)
         EXPECT_STREQ(error.what(), report_texts::ZeroPitch);
     }
     try {
-        sheet::turns(Filled({{"inductance", u"-1"}, {"diameter", u"20"}, {"length", u"20"}}), context);
+        sheet::turns(Filled({{"inductance", u"-1"}, {"diameter", u"20"}, {"length", u"20"}}),
+                     context);
         ADD_FAILURE() << "no error";
     } catch (const std::range_error& error) {
         EXPECT_STREQ(error.what(), report_texts::SameSign);

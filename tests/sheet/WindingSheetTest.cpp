@@ -33,7 +33,7 @@ sheet::Fields Filled(const Typed& typed)
 }
 
 // The worked example: 10 µH on 20 mm, 0.8 mm wire of 0.86 mm overall, 7 MHz.
-const Typed worked{{"former", u"20"},     {"wire", u"0.8"},     {"wire-outer", u"0.86"},
+const Typed worked{{"former", u"20"},     {"wire", u"0.8"},    {"wire-outer", u"0.86"},
                    {"inductance", u"10"}, {"frequency", u"7"}, {"turns", u""},
                    {"pitch", u""},        {"temperature", u""}};
 
@@ -45,7 +45,7 @@ TEST(WindingSheet, DesignsTheWorkedExample)
     EXPECT_EQ(answer.coil.turns, 29);
     EXPECT_NEAR(answer.coil.inductance * 1e6, 10.2146, 1e-4);
     EXPECT_NEAR(answer.coil.pitch * 1e3, 0.86, 1e-12);  // empty pitch: close-wound
-    EXPECT_EQ(answer.temperature, 20);                   // empty temperature: 20 °C
+    EXPECT_EQ(answer.temperature, 20);                  // empty temperature: 20 °C
     EXPECT_NEAR(answer.coil.qualityFactorSkinOnly, 834, 0.5);
 }
 
@@ -54,14 +54,34 @@ TEST(WindingSheet, ColumnsAndBlockShowTheSameCoil)
     const sheet::WindingAnswer answer = sheet::Winding(Filled(worked));
     std::vector<std::string> names;
     for (const auto& column : sheet::WindingColumns(answer)) names.emplace_back(column.name);
-    const std::vector<std::string> expected{
-        "former_mm",        "wire_bare_mm",        "wire_outer_mm",     "pitch_mm",
-        "turns",            "turns_real",          "mean_diameter_mm",    "length_mm",         "inductance_sheet_uH",
-        "inductance_uH",    "rosa_correction_percent", "wire_length_m", "dc_resistance_ohm",
-        "skin_depth_mm",    "ac_resistance_ohm",   "q",                 "q_skin_only",
-        "q_medhurst",       "inductance_apparent_uH", "impedance_ohm",     "phase_deg",
-        "q_effective",      "self_capacitance_pF", "self_capacitance_medhurst_pF",
-        "self_resonance_MHz", "self_resonance_free_MHz", "self_resonance_grounded_MHz", "former_permittivity"};
+    const std::vector<std::string> expected{"former_mm",
+                                            "wire_bare_mm",
+                                            "wire_outer_mm",
+                                            "pitch_mm",
+                                            "turns",
+                                            "turns_real",
+                                            "mean_diameter_mm",
+                                            "length_mm",
+                                            "inductance_sheet_uH",
+                                            "inductance_uH",
+                                            "rosa_correction_percent",
+                                            "wire_length_m",
+                                            "dc_resistance_ohm",
+                                            "skin_depth_mm",
+                                            "ac_resistance_ohm",
+                                            "q",
+                                            "q_skin_only",
+                                            "q_medhurst",
+                                            "inductance_apparent_uH",
+                                            "impedance_ohm",
+                                            "phase_deg",
+                                            "q_effective",
+                                            "self_capacitance_pF",
+                                            "self_capacitance_medhurst_pF",
+                                            "self_resonance_MHz",
+                                            "self_resonance_free_MHz",
+                                            "self_resonance_grounded_MHz",
+                                            "former_permittivity"};
     EXPECT_EQ(names, expected);
     EXPECT_NEAR(sheet::WindingColumns(answer)[0].value, 20, 1e-9);  // the former given back
 
@@ -89,8 +109,11 @@ TEST(WindingSheet, ReadsGaugesGradesTurnsAndTheDecimalSeparator)
     EXPECT_EQ(gauge.overallDiameter, gauge.bareDiameter);
     EXPECT_EQ(gauge.coil.turns, 10.5);
     EXPECT_FALSE(gauge.exactTurns);
-    const sheet::WindingAnswer graded = sheet::Winding(
-        Filled({{"former", u"20"}, {"wire", u"0,8"}, {"enamel", u"grade1"}, {"turns", u"10"}, {"pitch", u"1,5"}}));
+    const sheet::WindingAnswer graded = sheet::Winding(Filled({{"former", u"20"},
+                                                               {"wire", u"0,8"},
+                                                               {"enamel", u"grade1"},
+                                                               {"turns", u"10"},
+                                                               {"pitch", u"1,5"}}));
     EXPECT_NEAR(graded.overallDiameter * 1e3, 0.855, 1e-12);
     EXPECT_NEAR(graded.coil.pitch * 1e3, 1.5, 1e-12);
 }
@@ -107,18 +130,32 @@ TEST(WindingSheet, NamesTheFieldThatFails)
         {{{"former", u"20"}, {"wire", u"0.8"}, {"enamel", u"grade4"}, {"turns", u"5"}}, "enamel"},
         {{{"former", u"20"}, {"wire", u"20"}, {"enamel", u"grade1"}, {"turns", u"5"}}, "enamel"},
         {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"5"}, {"mounting", u"wall"}}, "mounting"},
-        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"5"}, {"former-permittivity", u"x"}}, "former-permittivity"},
+        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"5"}, {"former-permittivity", u"x"}},
+         "former-permittivity"},
         // The model's refusals, after every reading, name their field too.
-        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"5"}, {"former-permittivity", u"0.5"}}, "former-permittivity"},
+        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"5"}, {"former-permittivity", u"0.5"}},
+         "former-permittivity"},
         {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"0.5"}, {"frequency", u"0"}}, "turns"},
         {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"5"}, {"frequency", u"-1"}}, "frequency"},
-        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"5"}, {"temperature", u"1e6"}}, "temperature"},
+        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"5"}, {"temperature", u"1e6"}},
+         "temperature"},
         {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"5"}, {"pitch", u"0.5"}}, "pitch"},
         {{{"former", u"-20"}, {"wire", u"0.8"}, {"turns", u"5"}}, "former"},
-        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"5"}, {"inductance", u"1"}, {"pitch", u"2"}}, "pitch"},
-        {{{"former", u"20"}, {"wire", u"0.8"}, {"wire-outer", u"o"}, {"turns", u"5"}}, "wire-outer"},
-        {{{"former", u"20"}, {"wire", u"0.8"}, {"enamel", u"none"}, {"inductance", u""}}, "inductance"},
-        {{{"former", u"20"}, {"wire", u"0.8"}, {"enamel", u"none"}, {"turns", u"5"}, {"temperature", u"t"}},
+        {{{"former", u"20"},
+          {"wire", u"0.8"},
+          {"turns", u"5"},
+          {"inductance", u"1"},
+          {"pitch", u"2"}},
+         "pitch"},
+        {{{"former", u"20"}, {"wire", u"0.8"}, {"wire-outer", u"o"}, {"turns", u"5"}},
+         "wire-outer"},
+        {{{"former", u"20"}, {"wire", u"0.8"}, {"enamel", u"none"}, {"inductance", u""}},
+         "inductance"},
+        {{{"former", u"20"},
+          {"wire", u"0.8"},
+          {"enamel", u"none"},
+          {"turns", u"5"},
+          {"temperature", u"t"}},
          "temperature"},
     };
     for (const auto& c : cases) {
@@ -141,11 +178,17 @@ TEST(WindingSheet, AbsurdInputsEndAsFaults)
         {{{"former", u"20"}, {"wire", u"0.8"}, {"inductance", u"1e309"}}, false, ""},
         {{{"former", u"20"}, {"wire", u"0.8"}, {"inductance", u"1e308"}}, false, ""},
         {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"10"}, {"pitch", u"1e309"}}, false, ""},
-        {{{"former", u"20"}, {"wire", u"1e-300"}, {"enamel", u"none"}, {"turns", u"10"}}, false, ""},
+        {{{"former", u"20"}, {"wire", u"1e-300"}, {"enamel", u"none"}, {"turns", u"10"}},
+         false,
+         ""},
         {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"1e309"}}, false, "turns"},
         {{{"former", u"4.9e-324"}, {"wire", u"0.8"}, {"turns", u"10"}}, true, "former"},
-        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"10"}, {"pitch", u"1e-310"}}, true, "pitch"},
-        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"10"}, {"frequency", u"1e-320"}}, true, "frequency"},
+        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"10"}, {"pitch", u"1e-310"}},
+         true,
+         "pitch"},
+        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"10"}, {"frequency", u"1e-320"}},
+         true,
+         "frequency"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(ToUtf8(c.typed.back().second));
@@ -187,8 +230,11 @@ TEST(WindingSheet, EveryCommonWireGivesADesignInEachGrade)
     for (const std::u16string& wire : wires)
         for (const char16_t* grade : {u"grade1", u"grade2", u"grade3", u""}) {
             SCOPED_TRACE(ToUtf8(wire + u" " + grade));
-            const sheet::Fields fields = Filled({{"former", u"20"}, {"wire", wire.c_str()}, {"enamel", grade},
-                                                 {"inductance", u"10"}, {"frequency", u"7"}});
+            const sheet::Fields fields = Filled({{"former", u"20"},
+                                                 {"wire", wire.c_str()},
+                                                 {"enamel", grade},
+                                                 {"inductance", u"10"},
+                                                 {"frequency", u"7"}});
             const sheet::WindingAnswer answer = sheet::Winding(fields);
             EXPECT_GT(answer.overallDiameter, answer.bareDiameter);
             EXPECT_TRUE(std::isfinite(answer.coil.qualityFactor));
@@ -200,23 +246,26 @@ TEST(WindingSheet, EveryCommonWireGivesADesignInEachGrade)
 // overall diameters of twenty wires in three grades.
 TEST(WindingSheet, APitchTypedAsTheOverallDiameterIsCloseWound)
 {
-    const char16_t* wires[] = {u"awg10", u"awg13", u"awg16", u"awg19", u"awg22", u"awg24", u"awg25", u"awg28",
-                               u"awg31", u"awg34", u"awg37", u"0.1",   u"0.25",  u"0.3",   u"0.35",  u"0.45",
-                               u"0.55",  u"0.6",   u"0.7",   u"1.2"};
+    const char16_t* wires[] = {u"awg10", u"awg13", u"awg16", u"awg19", u"awg22", u"awg24", u"awg25",
+                               u"awg28", u"awg31", u"awg34", u"awg37", u"0.1",   u"0.25",  u"0.3",
+                               u"0.35",  u"0.45",  u"0.55",  u"0.6",   u"0.7",   u"1.2"};
     int typed = 0;
     for (const char16_t* wire : wires)
         for (const char16_t* grade : {u"grade1", u"grade2", u"grade3"}) {
             SCOPED_TRACE(ToUtf8(std::u16string(wire) + u" " + grade));
-            const sheet::WindingAnswer probe =
-                sheet::Winding(Filled({{"former", u"20"}, {"wire", wire}, {"enamel", grade}, {"turns", u"10"}}));
+            const sheet::WindingAnswer probe = sheet::Winding(
+                Filled({{"former", u"20"}, {"wire", wire}, {"enamel", grade}, {"turns", u"10"}}));
             // The overall diameter in tenths of a micrometre, as shown (whole micrometres).
             const long long overall = std::llround(probe.overallDiameter * 1e7);
             ASSERT_EQ(overall % 10, 0);
             for (long long tenths = overall - 50; tenths < overall + 50; ++tenths, ++typed) {
                 char text[32];
                 std::snprintf(text, sizeof text, "%lld.%04lld", tenths / 10000, tenths % 10000);
-                const sheet::Fields fields = Filled(
-                    {{"former", u"20"}, {"wire", wire}, {"enamel", grade}, {"turns", u"10"}, {"pitch", FromUtf8(text).c_str()}});
+                const sheet::Fields fields = Filled({{"former", u"20"},
+                                                     {"wire", wire},
+                                                     {"enamel", grade},
+                                                     {"turns", u"10"},
+                                                     {"pitch", FromUtf8(text).c_str()}});
                 bool refused = false;
                 try {
                     const sheet::WindingAnswer answer = sheet::Winding(fields);
@@ -238,8 +287,12 @@ TEST(WindingSheet, APitchTypedAsTheOverallDiameterIsCloseWound)
 // 0.762 and 0.8128 mm, and of 1000, 30 and 32 mil.
 TEST(WindingSheet, TheLengthUnitReadsEveryLengthAndShowsTheResultsLengthsInIt)
 {
-    const auto coil = [](int unit, const char16_t* former, const char16_t* wire, const char16_t* outer) {
-        sheet::Fields fields = Filled({{"former", former}, {"wire", wire}, {"wire-outer", outer}, {"turns", u"20"},
+    const auto coil = [](int unit, const char16_t* former, const char16_t* wire,
+                         const char16_t* outer) {
+        sheet::Fields fields = Filled({{"former", former},
+                                       {"wire", wire},
+                                       {"wire-outer", outer},
+                                       {"turns", u"20"},
                                        {"frequency", u"7"}});
         fields.SetUnit("length-unit", unit);
         return sheet::Winding(fields);
@@ -256,15 +309,20 @@ TEST(WindingSheet, TheLengthUnitReadsEveryLengthAndShowsTheResultsLengthsInIt)
     }
 
     const std::map<std::string_view, double> expected{
-        {"former_in", 1},         {"wire_bare_in", 0.03}, {"wire_outer_in", 0.032},
-        {"pitch_in", 0.032},      {"mean_diameter_in", 1.032}, {"length_in", 0.64},
+        {"former_in", 1},
+        {"wire_bare_in", 0.03},
+        {"wire_outer_in", 0.032},
+        {"pitch_in", 0.032},
+        {"mean_diameter_in", 1.032},
+        {"length_in", 0.64},
         {"wire_length_m", millimetres.coil.wireLength},
         {"skin_depth_in", millimetres.coil.skinDepth / 0.0254}};
     int found = 0;
     for (const sheet::WindingColumn& column : sheet::WindingColumns(inches)) {
         EXPECT_EQ(std::string_view(column.name).find("_mm"), std::string_view::npos) << column.name;
         if (const auto value = expected.find(column.name); value != expected.end()) {
-            EXPECT_NEAR(column.value, value->second, 1e-12 * std::abs(value->second)) << column.name;
+            EXPECT_NEAR(column.value, value->second, 1e-12 * std::abs(value->second))
+                << column.name;
             ++found;
         }
     }
@@ -275,16 +333,20 @@ TEST(WindingSheet, TheLengthUnitReadsEveryLengthAndShowsTheResultsLengthsInIt)
         }
 
     const std::u16string block = sheet::WindingBlock(inches);
-    for (const char16_t* line : {u"線の外径: 0.032 in\n", u"ピッチ: 0.032 in\n", u"巻線の径 D: 1.032 in\n",
-                                 u"巻線の長さ l: 0.64 in\n", u"線の長さ (リード除く): "})
+    for (const char16_t* line :
+         {u"線の外径: 0.032 in\n", u"ピッチ: 0.032 in\n", u"巻線の径 D: 1.032 in\n",
+          u"巻線の長さ l: 0.64 in\n", u"線の長さ (リード除く): "})
         EXPECT_NE(block.find(line), block.npos) << ToUtf8(line) << "\n" << ToUtf8(block);
     EXPECT_EQ(block.find(u" mm\n"), block.npos) << ToUtf8(block);
     EXPECT_NE(sheet::WindingBlock(mils).find(u"巻線の長さ l: 640 mil\n"), std::u16string::npos);
     // The block is the millimetre block but for its lengths: the same lines
     // wherever no length is shown.
     const std::u16string inMillimetres = sheet::WindingBlock(millimetres);
-    EXPECT_NE(inMillimetres.find(u"巻線の長さ l: 16.256 mm\n"), inMillimetres.npos) << ToUtf8(inMillimetres);
-    const auto firstLine = [](const std::u16string& text) { return text.substr(0, text.find(u'\n')); };
+    EXPECT_NE(inMillimetres.find(u"巻線の長さ l: 16.256 mm\n"), inMillimetres.npos)
+        << ToUtf8(inMillimetres);
+    const auto firstLine = [](const std::u16string& text) {
+        return text.substr(0, text.find(u'\n'));
+    };
     EXPECT_EQ(firstLine(block), firstLine(inMillimetres));
 }
 
@@ -292,9 +354,12 @@ TEST(WindingSheet, TheLengthUnitReadsEveryLengthAndShowsTheResultsLengthsInIt)
 TEST(WindingSheet, AGaugeNameIsTheSameWireInEveryLengthUnit)
 {
     for (const int unit : {0, 1, 2}) {
-        sheet::Fields fields = Filled({{"former", u"20"}, {"wire", u"awg24"}, {"enamel", u"none"}, {"turns", u"10"}});
+        sheet::Fields fields =
+            Filled({{"former", u"20"}, {"wire", u"awg24"}, {"enamel", u"none"}, {"turns", u"10"}});
         fields.SetUnit("length-unit", unit);
-        EXPECT_NEAR(sheet::Winding(fields).bareDiameter * 1e3, 0.127 * std::pow(92.0, 12.0 / 39.0), 1e-12) << unit;
+        EXPECT_NEAR(sheet::Winding(fields).bareDiameter * 1e3, 0.127 * std::pow(92.0, 12.0 / 39.0),
+                    1e-12)
+            << unit;
     }
 }
 
@@ -303,23 +368,28 @@ TEST(WindingSheet, AGaugeNameIsTheSameWireInEveryLengthUnit)
 // digit below it is refused as overlapping turns. Twenty wires in three grades.
 TEST(WindingSheet, APitchTypedAsTheOverallDiameterShowsIsCloseWoundInInchesAndMils)
 {
-    const char16_t* wires[] = {u"awg10", u"awg13", u"awg16", u"awg19", u"awg22", u"awg24", u"awg25", u"awg28",
-                               u"awg31", u"awg34", u"awg37", u"0.1",   u"0.25",  u"0.3",   u"0.35",  u"0.45",
-                               u"0.55",  u"0.6",   u"0.7",   u"1.2"};
+    const char16_t* wires[] = {u"awg10", u"awg13", u"awg16", u"awg19", u"awg22", u"awg24", u"awg25",
+                               u"awg28", u"awg31", u"awg34", u"awg37", u"0.1",   u"0.25",  u"0.3",
+                               u"0.35",  u"0.45",  u"0.55",  u"0.6",   u"0.7",   u"1.2"};
     for (const int unit : {1, 2})
         for (const char16_t* wire : wires)
             for (const char16_t* grade : {u"grade1", u"grade2", u"grade3"}) {
-                SCOPED_TRACE(ToUtf8(std::u16string(wire) + u" " + grade) + " in unit " + std::to_string(unit));
+                SCOPED_TRACE(ToUtf8(std::u16string(wire) + u" " + grade) + " in unit " +
+                             std::to_string(unit));
                 // The wire as typed in millimetres: a gauge, or millimetres in the unit.
                 std::u16string typedWire = wire;
                 if (wire[0] != u'a') {
                     char text[32];
-                    std::snprintf(text, sizeof text, "%.17g", std::stod(ToUtf8(wire)) / (unit == 1 ? 25.4 : 0.0254));
+                    std::snprintf(text, sizeof text, "%.17g",
+                                  std::stod(ToUtf8(wire)) / (unit == 1 ? 25.4 : 0.0254));
                     typedWire = FromUtf8(text);
                 }
                 const auto withPitch = [&](const std::u16string& pitch) {
-                    sheet::Fields fields = Filled({{"former", u"1"}, {"wire", typedWire.c_str()}, {"enamel", grade},
-                                                   {"turns", u"10"}, {"pitch", pitch.c_str()}});
+                    sheet::Fields fields = Filled({{"former", u"1"},
+                                                   {"wire", typedWire.c_str()},
+                                                   {"enamel", grade},
+                                                   {"turns", u"10"},
+                                                   {"pitch", pitch.c_str()}});
                     fields.SetUnit("length-unit", unit);
                     return fields;
                 };
@@ -334,7 +404,8 @@ TEST(WindingSheet, APitchTypedAsTheOverallDiameterShowsIsCloseWoundInInchesAndMi
                 const double step = std::pow(10.0, std::floor(std::log10(value)) - 4);
                 char below[32];
                 std::snprintf(below, sizeof below, "%.5g", value - step);
-                EXPECT_THROW(sheet::Winding(withPitch(FromUtf8(below))), winding::EWindingError) << below;
+                EXPECT_THROW(sheet::Winding(withPitch(FromUtf8(below))), winding::EWindingError)
+                    << below;
             }
 }
 

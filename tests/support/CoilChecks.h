@@ -11,7 +11,7 @@
 
 struct DegenerateCoil {
     const char* name;
-    double dimension;             // the radius or the side
+    double dimension;  // the radius or the side
     double length;
     std::optional<double> turns;  // otherwise set up by pitch
     double pitch;
@@ -20,7 +20,8 @@ struct DegenerateCoil {
 
 // Each coil, set up with a fresh calculator, ends in its fault.
 template <class Calculator>
-void ExpectFaults(void (Calculator::*setDimension)(double), std::initializer_list<DegenerateCoil> coils)
+void ExpectFaults(void (Calculator::*setDimension)(double),
+                  std::initializer_list<DegenerateCoil> coils)
 {
     for (const DegenerateCoil& coil : coils) {
         SCOPED_TRACE(coil.name);

@@ -17,9 +17,9 @@ struct InverseResult {
     int unit;                    // ... in this entry of its list: mH, μH, nH
     const char* firstName;       // the first given field and its text
     const char16_t* first;
-    const char* secondName;      // the second given field and its text
+    const char* secondName;  // the second given field and its text
     const char16_t* second;
-    const char* shown;           // the result text
+    const char* shown;  // the result text
 };
 
 // The 10-turn solenoid of 20 mm diameter and 20 mm length (1.358891759 μH)

@@ -42,9 +42,14 @@ inline std::vector<ShownMessage> MessagesShownBy(const std::function<void()>& ac
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || box == handled || !box->isVisible()) return;
         handled = box;
-        ShownMessage message{box->text(), box->windowTitle(), box->icon(),
-                             box->standardButtons(), int(box->buttons().size()),
-                             box->parentWidget(), box->windowModality(), box->font()};
+        ShownMessage message{box->text(),
+                             box->windowTitle(),
+                             box->icon(),
+                             box->standardButtons(),
+                             int(box->buttons().size()),
+                             box->parentWidget(),
+                             box->windowModality(),
+                             box->font()};
         for (const QAbstractButton* button : box->buttons())
             message.buttonIcons = message.buttonIcons || !button->icon().isNull();
         if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {

@@ -22,10 +22,14 @@ enum class Fault { None, InvalidOp, ZeroDivide, Overflow };
 inline std::ostream& operator<<(std::ostream& out, Fault fault)
 {
     switch (fault) {
-    case Fault::None: return out << "no fault";
-    case Fault::InvalidOp: return out << "EInvalidOp";
-    case Fault::ZeroDivide: return out << "EZeroDivide";
-    case Fault::Overflow: return out << "EOverflow";
+    case Fault::None:
+        return out << "no fault";
+    case Fault::InvalidOp:
+        return out << "EInvalidOp";
+    case Fault::ZeroDivide:
+        return out << "EZeroDivide";
+    case Fault::Overflow:
+        return out << "EOverflow";
     }
     return out << "?";
 }
@@ -53,10 +57,14 @@ inline Outcome OutcomeOf(const std::function<Extended()>& operation)
 {
     Extended result = 0;
     switch (FaultOf([&] { result = operation(); })) {
-    case Fault::None: return std::isnan(result.Value()) ? Outcome::NaN : Outcome::Value;
-    case Fault::InvalidOp: return Outcome::Invalid;
-    case Fault::ZeroDivide: return Outcome::ZeroDivide;
-    case Fault::Overflow: return Outcome::Overflow;
+    case Fault::None:
+        return std::isnan(result.Value()) ? Outcome::NaN : Outcome::Value;
+    case Fault::InvalidOp:
+        return Outcome::Invalid;
+    case Fault::ZeroDivide:
+        return Outcome::ZeroDivide;
+    case Fault::Overflow:
+        return Outcome::Overflow;
     }
     return Outcome::Value;
 }
@@ -94,6 +102,6 @@ inline ::testing::AssertionResult AgreesTo(double value, const char* reference)
     if (std::strcmp(expected, actual) == 0) return ::testing::AssertionSuccess();
     char full[64];
     std::snprintf(full, sizeof full, "%.17g", value);
-    return ::testing::AssertionFailure()
-           << full << " reads " << actual << ", expected " << reference << " (" << digits << " digits)";
+    return ::testing::AssertionFailure() << full << " reads " << actual << ", expected "
+                                         << reference << " (" << digits << " digits)";
 }

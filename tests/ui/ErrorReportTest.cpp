@@ -21,7 +21,8 @@ namespace {
 // only their wrap into the message box's text.
 TEST(ReportTexts, AreCoreReportsAsQStrings)
 {
-    EXPECT_EQ(StandardReportText(Exception(u"不正な浮動小数点数演算命令")), "不正な浮動小数点数演算命令.");
+    EXPECT_EQ(StandardReportText(Exception(u"不正な浮動小数点数演算命令")),
+              "不正な浮動小数点数演算命令.");
     EXPECT_EQ(GenericReportText(std::make_exception_ptr(std::logic_error("detail"))),
               "予期しないエラーが発生しました。\ndetail");
 }
@@ -117,7 +118,8 @@ TEST(RunEventHandler, ReportsEveryErrorThatLeavesAHandler)
          "0 による浮動小数点数除算."},
         {"conversion error", [] { StrToFloat(u"abc"); }, "'abc' は浮動小数点数ではありません."},
         {"empty message", [] { throw EConvertError(u""); }, ""},
-        {"standard error", [] { throw std::runtime_error("boom"); }, "予期しないエラーが発生しました。\nboom"},
+        {"standard error", [] { throw std::runtime_error("boom"); },
+         "予期しないエラーが発生しました。\nboom"},
         {"anything else", [] { throw 42; }, "予期しないエラーが発生しました。"},
     };
     for (const EscapingError& c : cases) {

@@ -27,6 +27,7 @@ groups=(
   "run|CLI11, with which spirelo-calc reads its command line|libcli11-dev"
   "run|a font with Japanese characters for the window texts|fonts-noto-cjk"
   "test|GoogleTest, GoogleMock and Google Benchmark|libgtest-dev libgmock-dev libbenchmark-dev"
+  "test|clang-format, with which the test command checks the sources' style|clang-format"
   "test|clang and its sanitizer and fuzzer run-time, for the sanitizer build and fuzzing|clang libclang-rt-14-dev"
   "test|Qt's lupdate, with which a test checks that every text has its translation|qt6-l10n-tools"
   "test|localedef, with which the decimal-separator tests build their locales|locales"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the tests need (scripts/setup.sh test) and runs every test,
-# quickest answer first: the regular build and its test suite (build/), then
+# quickest answer first: the sources' style (clang-format), the regular build
+# and its test suite (build/), then
 # the tests built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (build-asan/), then a fuzzing run of the text conversions and of the design
 # file reader from the committed seeds with a fixed random seed and a fixed
@@ -9,6 +10,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
+
+echo "== 0/3 the sources in the repository's clang-format style"
+if [ -d .git ]; then
+  mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+else
+  mapfile -t sources < <(find app bench cli coil core drawings forms fuzz math sheet tests tools translations ui \
+    -name '*.cpp' -o -name '*.h')
+fi
+clang-format --dry-run -Werror "${sources[@]}"
 
 echo "== 1/3 regular build and test suite"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \

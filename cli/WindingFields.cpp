@@ -2,27 +2,10 @@
 
 #include <cmath>
 
+#include "Json.h"
 #include "NumberFormatting.h"
 
-std::string JsonText(std::string_view text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20 || byte == 0x7F) {
-            static const char hex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += hex[byte >> 4];
-            out += hex[byte & 15];
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
-}
+std::string JsonText(std::string_view text) { return json::Quoted(text); }
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QLogValueAxis>
 
-#include "MainFrmTestFixture.h"
+#include "WindingWindowTesting.h"
 #include "WindingPlotPage.h"
 
 namespace mainfrm_test {
@@ -86,22 +86,8 @@ bool ModuleMapped()
 const std::string workedExample =
     "winding --former 20 --wire 0.8 --wire-outer 0.86 --inductance 10 --frequency-unit MHz";
 
-class WindingPlots : public MainWindowTest {
+class WindingPlots : public WindingWindowTest {
 protected:
-    template <class Widget>
-    Widget* In(const char* name) const
-    {
-        auto* widget = WindingForm->findChild<Widget*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    void TypeIn(const char* name, const QString& text) const
-    {
-        QLineEdit* edit = In<QLineEdit>(name);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
     // 10 µH on 20 mm, 0.8 mm wire of 0.86 mm overall, at 7 MHz, calculated.
     void CalculateTheWorkedExample() const
     {

@@ -314,30 +314,8 @@ void TWindingForm::Calc_ButtonClick()
 
 void TWindingForm::CalculateDesign(const sheet::Fields& design)
 {
-    const auto text = [&](std::string_view name) {
-        return QString::fromStdU16String(design.Text(name));
-    };
-    const auto entryOf = [&](const auto& entries, std::string_view name, int otherwise) {
-        for (int i = 0; i < int(std::size(entries)); ++i)
-            if (!entries[i].field.empty() && entries[i].field == design.Text(name)) return i;
-        return otherwise;
-    };
-    // A found design's lengths are millimetres unless it names their unit.
-    ui->LengthUnit_ComboBox->setCurrentIndex(std::max(design.Unit("length-unit"), 0));
-    ui->Former_Edit->setText(text("former"));
-    ui->Wire_Edit->setText(text("wire"));
-    ui->Enamel_ComboBox->setCurrentIndex(entryOf(kEnamelGrades, "enamel", kInitialEnamelGrade));
-    ui->Inductance_RadioButton->setChecked(true);
-    ui->Inductance_Edit->setText(text("inductance"));
-    ui->InductanceUnit_ComboBox->setCurrentIndex(design.Unit("inductance-unit"));
-    ui->Pitch_Edit->setText(text("pitch"));
-    ui->Frequency_Edit->setText(text("frequency"));
-    ui->FrequencyUnit_ComboBox->setCurrentIndex(design.Unit("frequency-unit"));
-    ui->Temperature_Edit->setText(text("temperature"));
-    ui->Mounting_ComboBox->setCurrentIndex(entryOf(kMountings, "mounting", 0));
-    const int material = entryOf(kFormerMaterials, "former-permittivity", kTypedPermittivity);
-    ui->FormerMaterial_ComboBox->setCurrentIndex(material);
-    if (material == kTypedPermittivity) ui->Permittivity_Edit->setText(text("former-permittivity"));
+    // A found design: the turns designed for its inductance at its pitch.
+    SetDesignFields(design, sheet::WindingMode::TurnsDesign);
     ui->WindingPages->setCurrentWidget(ui->DesignPage);
     Calc_ButtonClick();
 }

@@ -5,6 +5,7 @@
 
 #include "ErrorReport.h"
 #include "MainFrm.h"
+#include "QtPluginsAside.h"
 #include "StoredPictures.h"
 #include "TextConversion.h"
 #include "Typography.h"
@@ -29,6 +30,14 @@ void SetUpApplication()
     // Lets the desktop tie the windows to the installed menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("spirelo"));
     SetDecimalSeparator(SystemDecimalSeparator());
+}
+
+std::unique_ptr<TMainForm> MakeMainWindow()
+{
+    const QtPluginsAside aside;
+    auto window = std::make_unique<TMainForm>();
+    LoadGroupBoxFrames(*window);
+    return window;
 }
 
 namespace {

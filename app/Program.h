@@ -3,6 +3,8 @@
 // for errors, the application-wide settings, and the run that lasts as long
 // as the main window.
 
+#include <memory>
+
 #include <QApplication>
 
 class TMainForm;
@@ -21,6 +23,10 @@ public:
 // (the caption of every message box), the icon, the desktop entry, the one
 // body font, and the decimal separator of the user's locale.
 void SetUpApplication();
+
+// The main window as the program starts it: made and painted without
+// loading Qt's image plugins, which the window needs none of.
+std::unique_ptr<TMainForm> MakeMainWindow();
 
 // Shows the main window and runs the event loop until the main window is
 // closed; the secondary windows never keep the program running.

@@ -52,7 +52,7 @@ int main(int argc, char* argv[])
     std::unique_ptr<TMainForm> mainWindow;
     return RunStartUp([&] {
         SetUpApplication();
-        mainWindow = std::make_unique<TMainForm>();
+        mainWindow = MakeMainWindow();
         QuitAfterFirstPaintIfRequested(mainWindow.get());
         RunUntilMainWindowCloses(*mainWindow);
     });

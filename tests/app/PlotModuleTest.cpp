@@ -1,8 +1,9 @@
 // The program does not load Qt Charts at start-up, nor when the winding
 // window opens: only the winding window's plot page, when it is first shown,
 // loads the chart module and with it Qt Charts and Qt SVG. (Qt SVG itself may
-// come earlier: Qt's own SVG image plugin, where it is installed, is loaded
-// with the other image formats when the menu bar asks the style for an icon.)
+// come earlier here: Qt's own SVG image plugin, where it is installed, is
+// loaded with the other image formats when the menu bar of a main window made
+// as this one is, not as the program makes it, asks the style for an icon.)
 
 #include <fstream>
 #include <memory>

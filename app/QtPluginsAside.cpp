@@ -1,0 +1,27 @@
+#include "QtPluginsAside.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+QtPluginsAside::QtPluginsAside() : paths_(QCoreApplication::libraryPaths())
+{
+    QCoreApplication::setLibraryPaths({});
+}
+
+QtPluginsAside::~QtPluginsAside() { QCoreApplication::setLibraryPaths(paths_); }
+
+void LoadGroupBoxFrames(const QWidget& window)
+{
+    // The style draws the whole frame, clipped to the one pixel.
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    for (const QGroupBox* box : window.findChildren<QGroupBox*>()) {
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        box->style()->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, box);
+    }
+}

@@ -14,13 +14,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
 
 #include "ErrorReport.h"
+#include "SheetPrinter.h"
+#include "SheetPrinting.h"
 #include "Typography.h"
 #include "WindingDesignFile.h"
 #include "WindingDesignReport.h"
@@ -268,11 +268,23 @@ bool WindingDesignCommands::Copy()
     return true;
 }
 
-void WindingDesignCommands::Print(QPrinter& printer)
+void WindingDesignCommands::PaintSheet(QPaintDevice& device, const QRectF& page)
 {
     const std::optional<sheet::WindingAnswer> answer = page_.calculate();
     if (!answer) return;
-    PrintDesignSheet(printer, {SheetTitle(), sheet::DesignOf(page_.fields(), *answer), *answer});
+    PaintDesignSheet(device, page,
+                     {SheetTitle(), sheet::DesignOf(page_.fields(), *answer), *answer});
+}
+
+SheetPrinter* WindingDesignCommands::Printer()
+{
+    QString problem;
+    SheetPrinter* printer = LoadedSheetPrinter(problem);
+    if (!printer)
+        ShowReport(tr("設計シートを印刷する部品を読み込めませんでした。\n%1")
+                       .arg(problem)
+                       .toStdU16String());
+    return printer;
 }
 
 bool WindingDesignCommands::ExportPdf(const QString& path)
@@ -287,12 +299,11 @@ bool WindingDesignCommands::ExportPdf(const QString& path)
         return false;
     }
     probe.close();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setDocName(SheetTitle());
-    printer.setCreator(QStringLiteral("Spirelo"));
-    Print(printer);
+    SheetPrinter* printer = Printer();
+    if (!printer) return false;
+    printer->WritePdf(
+        path, SheetTitle(), QStringLiteral("Spirelo"),
+        [this](QPaintDevice& device, const QRectF& page) { PaintSheet(device, page); });
     return QFileInfo(path).size() > 0;
 }
 
@@ -326,11 +337,11 @@ void WindingDesignCommands::SaveAs()
 void WindingDesignCommands::PrintWithDialog()
 {
     if (!page_.calculate()) return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(SheetTitle());
-    QPrintDialog dialog(&printer, window_);
-    dialog.setWindowTitle(tr("設計シートを印刷"));
-    if (dialog.exec() == QDialog::Accepted) Print(printer);
+    SheetPrinter* printer = Printer();
+    if (!printer) return;
+    printer->PrintWithDialog(
+        window_, SheetTitle(), tr("設計シートを印刷"),
+        [this](QPaintDevice& device, const QRectF& page) { PaintSheet(device, page); });
 }
 
 void WindingDesignCommands::ExportPdfWithDialog()

@@ -20,9 +20,11 @@
 
 class QAction;
 class QMenu;
-class QPrinter;
+class QPaintDevice;
 class QPushButton;
+class QRectF;
 class QWidget;
+class SheetPrinter;
 
 class WindingDesignCommands : public QObject {
     Q_OBJECT
@@ -48,7 +50,6 @@ public:
     bool SaveTo(const QString& path);
     bool ExportPdf(const QString& path);
     bool Copy();
-    void Print(QPrinter& printer);
 
     // The file of the design in the window; empty before one is opened or saved.
     QString FilePath() const { return path_; }
@@ -67,6 +68,11 @@ private:
     void SaveAs();
     void PrintWithDialog();
     void ExportPdfWithDialog();
+    // The sheet of the design as the page shows it now, calculated again.
+    void PaintSheet(QPaintDevice& device, const QRectF& page);
+    // The sheet's printer, its module loaded when first asked for; null,
+    // and reported, where it cannot be loaded.
+    SheetPrinter* Printer();
     void FillRecentMenu();
     void Remember(const QString& path);
     void Forget(const QString& path);

@@ -5,7 +5,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QPainter>
-#include <QPrinter>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -108,11 +107,4 @@ void PaintDesignSheet(QPaintDevice& device, const QRectF& page, const WindingDes
     painter.translate(page.topLeft());
     painter.scale(scale, scale);
     document.drawContents(&painter, QRectF(0, 0, page.width() / scale, page.height() / scale));
-}
-
-void PrintDesignSheet(QPrinter& printer, const WindingDesignSheet& s)
-{
-    // The painter's origin is the paint rectangle's corner already.
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    PaintDesignSheet(printer, QRectF(QPointF(0, 0), page.size()), s);
 }

@@ -10,7 +10,6 @@
 #include "WindingSheet.h"
 
 class QPaintDevice;
-class QPrinter;
 class QRectF;
 
 struct WindingDesignSheet {
@@ -25,8 +24,6 @@ QString DesignSheetHtml(const WindingDesignSheet& sheet);
 // Lays the sheet out in the page's rectangle of the device and paints it
 // there, scaled down so that it keeps to the rectangle.
 void PaintDesignSheet(QPaintDevice& device, const QRectF& page, const WindingDesignSheet& sheet);
-// The same on one page of the printer.
-void PrintDesignSheet(QPrinter& printer, const WindingDesignSheet& sheet);
 
 // The drawing of the winding on the sheet: the design page's diagram of the
 // coil in section (D, p, l = N·p and the wire's diameters), labelled in the

@@ -1,25 +1,12 @@
 #include "WindingPlotPage.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLibrary>
 #include <QVBoxLayout>
 
 #include "ErrorReport.h"
+#include "ProgramModules.h"
 #include "WindingPlotViews.h"
-
-namespace {
-
-// Where the module lies beside the program: in SPIRELO_MODULE_DIR
-// (lib/<multiarch>/spirelo) under the folder of bin/ once installed, and of
-// app/ and tests/ in the build.
-QString ModulePath()
-{
-    return QCoreApplication::applicationDirPath() +
-           QStringLiteral("/../" SPIRELO_MODULE_DIR "/spirelo_charts");
-}
-
-}  // namespace
 
 // The window is made at the program's start: the page's contents wait until
 // it is first shown.
@@ -58,7 +45,7 @@ void TWindingPlotPage::Load()
     note_->setWordWrap(true);
     note_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(note_);
-    QLibrary module(ModulePath());
+    QLibrary module(ModulePath(QStringLiteral("spirelo_charts")));
     const auto create =
         reinterpret_cast<CreatePlotViewerFunction>(module.resolve(CreatePlotViewerName));
     if (!create) {

@@ -114,8 +114,9 @@ echo "== /usr/bin/spirelo-calc reported in English under LANG=en_US.UTF-8"
 depends=$(dpkg-query -W -f='${Depends}' spirelo)
 recommends=$(dpkg-query -W -f='${Recommends}' spirelo)
 echo "== spirelo depends: $depends; recommends: $recommends"
-# Qt Charts and Qt SVG for the plots' module, which dpkg-shlibdeps finds in it.
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libqt6svg6 libc6 libstdc++6 fonts-noto-cjk; do
+# Qt Charts and Qt SVG for the plots' module and Qt Print Support for the
+# sheet's printer, which dpkg-shlibdeps finds in them.
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libqt6svg6 libqt6printsupport6 libc6 libstdc++6 fonts-noto-cjk; do
   grep -q "$needed" <<<"$depends" || { echo "missing dependency: $needed"; exit 1; }
 done
 grep -q spirelo-calc <<<"$recommends" || { echo "spirelo does not recommend spirelo-calc"; exit 1; }
@@ -124,6 +125,7 @@ files=(
   /usr/bin/spirelo
   /usr/bin/spirelo-calc
   "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/spirelo/spirelo_charts.so"
+  "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/spirelo/spirelo_print.so"
   /usr/share/man/man1/spirelo.1.gz
   /usr/share/man/man1/spirelo-calc.1.gz
   /usr/share/applications/spirelo.desktop

@@ -70,7 +70,7 @@
         <translation>Export the Chart</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%1 に保存できませんでした。</source>
         <translation>Could not save to %1.</translation>
     </message>
@@ -78,30 +78,30 @@
 <context>
     <name>Drawings</name>
     <message>
-        <location filename="../drawings/Drawings.cpp" line="+156"/>
-        <location line="+83"/>
+        <location filename="../drawings/Drawings.cpp" line="+157"/>
+        <location line="+94"/>
         <source>巻き数</source>
         <translation>Turns</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-88"/>
         <source>直径</source>
         <translation>Diameter</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location line="+77"/>
+        <location line="+15"/>
+        <location line="+89"/>
         <source>ピッチ</source>
         <translation>Pitch</translation>
     </message>
     <message>
-        <location line="-71"/>
-        <location line="+77"/>
+        <location line="-82"/>
+        <location line="+88"/>
         <source>長さ</source>
         <translation>Length</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-15"/>
         <source>辺の長さ</source>
         <translation>Side</translation>
     </message>
@@ -129,17 +129,17 @@
         <translation>Invalid floating-point operation</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>0 による浮動小数点数除算</source>
         <translation>Floating-point division by zero</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>浮動小数点数のオーバーフロー</source>
         <translation>Floating-point overflow</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>浮動小数点数のアンダーフロー</source>
         <translation>Floating point underflow</translation>
     </message>
@@ -170,12 +170,12 @@
 <context>
     <name>NumberParsing</name>
     <message>
-        <location filename="../core/NumberParsing.cpp" line="+29"/>
+        <location filename="../core/NumberParsing.cpp" line="+30"/>
         <source>&apos;%1&apos; は浮動小数点数ではありません</source>
         <translation>&apos;%1&apos; is not a valid floating-point value</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&apos;%1&apos; は整数ではありません</source>
         <translation>&apos;%1&apos; is not a valid integer value</translation>
     </message>
@@ -183,7 +183,7 @@
 <context>
     <name>PitchRule</name>
     <message>
-        <location filename="../coil/KaPitchRule.h" line="+15"/>
+        <location filename="../coil/KaPitchRule.h" line="+17"/>
         <source>ピッチは 0 を指定できません。</source>
         <translation>The pitch cannot be 0.</translation>
     </message>
@@ -191,7 +191,7 @@
 <context>
     <name>Reports</name>
     <message>
-        <location filename="../core/Reports.cpp" line="+42"/>
+        <location filename="../core/Reports.cpp" line="+41"/>
         <source>予期しないエラーが発生しました。</source>
         <translation>An unexpected error occurred.</translation>
     </message>
@@ -201,12 +201,12 @@
         <translation>An input field holds something other than a valid number, or a field is empty.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>探索範囲の中に、指定のインダクタンスになるコイルはありません。</source>
         <translation>No coil in the search range gives the wanted inductance.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>長さが一辺に比べて短すぎるため、この計算式ではインダクタンスが求まりません。</source>
         <translation>The length is too short for the side: this formula cannot give the inductance.</translation>
     </message>
@@ -448,7 +448,7 @@
 <context>
     <name>TToolForm</name>
     <message>
-        <location filename="../forms/ToolFrm.cpp" line="+11"/>
+        <location filename="../forms/ToolFrm.cpp" line="+13"/>
         <source>[ソレノイド] 逆算ツール</source>
         <translation>[Solenoid] Solve from Inductance</translation>
     </message>
@@ -458,7 +458,7 @@
         <translation>&amp;Diameter:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>直径を求める</source>
         <translation>Diameter</translation>
     </message>
@@ -471,7 +471,7 @@
 <context>
     <name>TToolSquareForm</name>
     <message>
-        <location filename="../forms/ToolSquareFrm.cpp" line="+11"/>
+        <location filename="../forms/ToolSquareFrm.cpp" line="+13"/>
         <source>[正方形断面コイル] 逆算ツール</source>
         <translation>[Square Coil] Solve from Inductance</translation>
     </message>
@@ -481,7 +481,7 @@
         <translation>&amp;Side:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>辺を求める</source>
         <translation>Side</translation>
     </message>
@@ -649,7 +649,7 @@
         <translation>Grade 3</translation>
     </message>
     <message>
-        <location filename="../forms/WindingFrm.cpp" line="+55"/>
+        <location filename="../forms/WindingFrm.cpp" line="+56"/>
         <source>外径を入力</source>
         <translation>Type the overall diameter</translation>
     </message>
@@ -709,17 +709,17 @@
         <translation>How the coil is mounted</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+69"/>
         <source>[計算] を押すと、ここに結果が出ます。入力を変えると結果は消えます。</source>
         <translation>Press [Calculate] for the result here. A changed input clears it.</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+164"/>
         <source>※ %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -772,7 +772,7 @@
 <context>
     <name>TWindingPlotPage</name>
     <message>
-        <location filename="../forms/WindingPlotPage.cpp" line="+56"/>
+        <location filename="../forms/WindingPlotPage.cpp" line="+43"/>
         <source>設計ページで計算すると、その設計のグラフをここに表示します。</source>
         <translation>Calculate on the Design page to see that design&apos;s plots here.</translation>
     </message>
@@ -1192,7 +1192,7 @@
 <context>
     <name>Winding</name>
     <message>
-        <location filename="../coil/Wire.cpp" line="+94"/>
+        <location filename="../coil/Wire.cpp" line="+107"/>
         <source>AWG の番手は 0000 から 56 までです。</source>
         <translation>AWG gauges run from 0000 to 56.</translation>
     </message>
@@ -1202,135 +1202,135 @@
         <translation>SWG gauges run from 7/0 to 50.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>線の番手「%1」を読めません（例: awg24, awg0000, awg4/0, swg24, swg7/0）。</source>
         <translation>Cannot read the wire gauge &quot;%1&quot; (examples: awg24, awg0000, awg4/0, swg24, swg7/0).</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>エナメルの種別で仕上がり外径を求められるのは、導体径 0.01 mm から 13 mm までです。仕上がり外径を入力してください。</source>
         <translation>An enamel grade gives the overall diameter for bare diameters from 0.01 mm to 13 mm only. Type the overall diameter.</translation>
     </message>
     <message>
-        <location filename="../coil/Winding.cpp" line="+92"/>
-        <location filename="../coil/Wire.cpp" line="+34"/>
-        <location line="+7"/>
+        <location filename="../coil/Winding.cpp" line="+118"/>
+        <location filename="../coil/Wire.cpp" line="+39"/>
+        <location line="+9"/>
         <source>線の導体径は 0 より大きくしてください。</source>
         <translation>The bare wire diameter must be greater than 0.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../coil/Wire.cpp" line="+1"/>
+        <location line="+3"/>
+        <location filename="../coil/Wire.cpp" line="+3"/>
         <source>線の仕上がり外径は導体径以上にしてください。</source>
         <translation>The overall wire diameter must be at least the bare diameter.</translation>
     </message>
     <message>
-        <location filename="../coil/RosaCorrection.cpp" line="+48"/>
-        <location filename="../coil/Winding.cpp" line="+109"/>
-        <location filename="../coil/WindingDesign.cpp" line="+91"/>
+        <location filename="../coil/RosaCorrection.cpp" line="+78"/>
+        <location filename="../coil/Winding.cpp" line="+144"/>
+        <location filename="../coil/WindingDesign.cpp" line="+107"/>
         <source>巻数は 1 以上にしてください。</source>
         <translation>The number of turns must be at least 1.</translation>
     </message>
     <message>
-        <location filename="../coil/Winding.cpp" line="-140"/>
+        <location filename="../coil/Winding.cpp" line="-200"/>
         <source>巻数が 3 未満です。Rosa の丸線補正は多数巻きのコイル向けで、1〜2 回巻きでは目安にとどまります。</source>
         <translation>Fewer than 3 turns. Rosa&apos;s round-wire correction is meant for coils of many turns; for 1 or 2 turns it is only a guide.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>ピッチがコイル径の半分に近いか、それ以上です。Rosa の丸線補正の前提（ピッチがコイル径より十分小さい）から外れます。</source>
         <translation>The pitch is near half the coil diameter or more. Rosa&apos;s round-wire correction assumes a pitch much smaller than the coil diameter.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>使用周波数が見積もった自己共振周波数以上です。この周波数ではコイルはインダクタとして働きません。</source>
         <translation>The operating frequency is at or above the estimated self-resonant frequency. At this frequency the coil does not act as an inductor.</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-9"/>
         <source>長さ/直径が Medhurst の表の範囲 (0.1〜50) の外にあるため、Medhurst の自己容量と一端接地のときの自己共振周波数は求めません。</source>
         <translation>Length/diameter is outside Medhurst&apos;s table (0.1 to 50), so neither Medhurst&apos;s self-capacitance nor the self-resonance of a grounded coil is given.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>使用周波数が自己共振周波数の 3 分の 1 を超えています。見かけのインダクタンスは L/(1 − (f/f₀)²) に増え、Q は計算値より下がります。</source>
         <translation>The operating frequency is above a third of the self-resonance. The apparent inductance rises to L/(1 − (f/f₀)²), and Q falls below the figure given.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>線が表皮深さに比べて細く、Arnold の近接効果の表の範囲 (z ≥ 0.5) の外です。近接効果はごく小さいものとして扱います。</source>
         <translation>The wire is thin for its skin depth, below Arnold&apos;s proximity-effect table (z ≥ 0.5); the proximity effect is taken as negligible.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>線の太さが表皮深さの 10 倍未満のため、Medhurst の抵抗係数（太い線の測定）による Q の検算は示しません。</source>
         <translation>The wire is less than ten skin depths thick, so Medhurst&apos;s resistance factor (measured on thick wire) gives no cross-check of Q.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>線の仕上がり外径は、IEC 60317-0-1 の表の隣り合う行の間を補間した値です。</source>
         <translation>The overall wire diameter is interpolated between neighbouring rows of the IEC 60317-0-1 table.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>線の仕上がり外径は、IEC 60317-0-1 の表の範囲の外へ外挿した値です。実際の線の外径を入力することをおすすめします。</source>
         <translation>The overall wire diameter is extrapolated beyond the IEC 60317-0-1 table. Typing the real wire&apos;s overall diameter is advised.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+114"/>
-        <location filename="../coil/WindingDesign.cpp" line="+1"/>
+        <location line="+16"/>
+        <location line="+154"/>
+        <location filename="../coil/WindingDesign.cpp" line="+2"/>
         <source>入力値が有限の数ではありません。</source>
         <translation>An input value is not a finite number.</translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="-152"/>
         <source>ボビンの直径は 0 より大きくしてください。</source>
         <translation>The former diameter must be greater than 0.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>ピッチが線の仕上がり外径より小さいと、隣り合う巻線が重なります。ピッチは仕上がり外径以上にしてください。</source>
         <translation>With a pitch below the overall wire diameter, neighbouring turns overlap. The pitch must be at least the overall diameter.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>周波数は 0 以上にしてください。</source>
         <translation>The frequency must be 0 or more.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>銅の抵抗率を温度の一次式で求められるのは −100 °C から 200 °C までです。</source>
         <translation>Copper&apos;s resistivity is taken as linear in temperature from −100 °C to 200 °C only.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>ボビンの比誘電率は 1 以上にしてください。</source>
         <translation>The relative permittivity of the former must be at least 1.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+153"/>
         <source>丸線補正が電流シートのインダクタンスを上回ります。線の太さに対してコイルの径が小さすぎます。</source>
         <translation>The round-wire correction exceeds the current-sheet inductance: the coil&apos;s diameter is too small for the wire.</translation>
     </message>
     <message>
-        <location filename="../coil/WindingDesign.cpp" line="-66"/>
-        <location line="+64"/>
+        <location filename="../coil/WindingDesign.cpp" line="-76"/>
+        <location line="+71"/>
         <source>目標のインダクタンスは 0 より大きくしてください。</source>
         <translation>The wanted inductance must be greater than 0.</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-48"/>
         <source>1 回巻きでも目標のインダクタンスを超えます。</source>
         <translation>Even one turn gives more than the wanted inductance.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+68"/>
         <source>この巻数では、密着巻きにしても目標のインダクタンスに届きません。巻数を増やしてください。</source>
         <translation>Even close-wound, these turns do not reach the wanted inductance. Increase the turns.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>この巻数で目標のインダクタンスにするには、ピッチをコイルの径より大きくしなければなりません。巻数を減らしてください。</source>
         <translation>With these turns the wanted inductance needs a pitch larger than the coil&apos;s diameter. Reduce the turns.</translation>
     </message>
@@ -1428,13 +1428,20 @@
     </message>
     <message>
         <location line="+37"/>
+        <source>設計シートを印刷する部品を読み込めませんでした。
+%1</source>
+        <translation>The part that prints the design sheet could not be loaded.
+%1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>PDF %1 に書き込めません。
 %2</source>
         <translation>The PDF %1 cannot be written.
 %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>設計を開く</source>
         <translation>Open a Design</translation>
     </message>
@@ -1557,7 +1564,7 @@
         <translation>%1 must be a string.</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+119"/>
         <location line="+5"/>
         <source>%1 は文字列の配列でなければなりません。</source>
         <translation>%1 must be a list of strings.</translation>
@@ -2054,47 +2061,47 @@
 <context>
     <name>WindingSearch</name>
     <message>
-        <location filename="../coil/WindingSearch.cpp" line="+35"/>
+        <location filename="../coil/WindingSearch.cpp" line="+38"/>
         <source>目標のインダクタンスは 0 より大きくしてください。</source>
         <translation>The wanted inductance must be greater than 0.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>探索には 0 より大きい使用周波数が要ります。</source>
         <translation>The search needs an operating frequency greater than 0.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>ボビンの直径を 1 つ以上指定してください。</source>
         <translation>Give at least one former diameter.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>ボビンの直径は 0 より大きくしてください。</source>
         <translation>The former diameter must be greater than 0.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>線を 1 つ以上指定してください。</source>
         <translation>Give at least one wire.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>ピッチの上限（線の仕上がり外径の倍数）は 1 以上にしてください。</source>
         <translation>The largest pitch (a multiple of the overall wire diameter) must be at least 1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>コイルの長さと線の長さの上限は 0 より大きくしてください。</source>
         <translation>The longest coil and the longest wire must be greater than 0.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>自己共振周波数と使用周波数の比の下限は 0 以上にしてください。</source>
         <translation>The least ratio of self-resonance to operating frequency must be at least 0.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>示す設計の数は 1 以上にしてください。</source>
         <translation>At least one design must be shown.</translation>
     </message>
@@ -2107,22 +2114,22 @@
         <translation>Too many values (at most %1).</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>範囲は FROM:TO:STEP（STEP は 0 より大きく）で指定してください。</source>
         <translation>Give a range as FROM:TO:STEP (STEP greater than 0).</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>線の指定「%1」を読めません（例: awg14..awg30、swg16..swg30/2、0.3..1.5/0.1、awg14,awg16,0.8）。</source>
         <translation>Cannot read the wires “%1” (for example awg14..awg30, swg16..swg30/2, 0.3..1.5/0.1, awg14,awg16,0.8).</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+96"/>
         <source>示す設計の数は 1 から 1000 までにしてください。</source>
         <translation>The number of designs shown must be from 1 to 1000.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+93"/>
         <source>目標のインダクタンスになるコイルを巻けません</source>
         <translation>no coil can be wound to the wanted inductance</translation>
     </message>
@@ -2142,7 +2149,7 @@
         <translation>the self-resonance does not reach the given multiple of the operating frequency</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>条件を満たす設計はありません。%1 件の候補のうち %2 件は、%3。</source>
         <translation>No design meets the constraints. Of %1 candidates, for %2 %3.</translation>
     </message>
@@ -2155,22 +2162,22 @@
         <translation>The enamel grade is one of none, grade1, grade2 and grade3.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>取り付け方は free（両端を回路に接続）か grounded（一端を接地）で指定してください。</source>
         <translation>Give the mounting as free (both ends to the circuit) or grounded (one end grounded).</translation>
     </message>
     <message>
-        <location filename="../sheet/WindingSheet.cpp" line="+70"/>
+        <location filename="../sheet/WindingSheet.cpp" line="+84"/>
         <source>巻数と目標のインダクタンスからピッチを求めるときは、ピッチを入力しないでください。</source>
         <translation>Leave the pitch empty when the pitch is found from the turns and the wanted inductance.</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+163"/>
         <source>巻数: %1 回</source>
         <translation>Turns: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>巻数 (実数解): %1 回</source>
         <translation>Turns (real solution): %1</translation>
     </message>
@@ -2185,7 +2192,7 @@
         <translation>Current-sheet inductance</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>丸線補正 (Rosa)</source>
         <translation>Round-wire correction (Rosa)</translation>
     </message>
@@ -2220,7 +2227,7 @@
         <translation>DC resistance (%1 °C): %2 Ω</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>表皮深さ</source>
         <translation>Skin depth</translation>
     </message>
@@ -2230,7 +2237,7 @@
         <translation>AC resistance (skin and proximity effect, Arnold)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Q</source>
         <translation>Q</translation>
     </message>
@@ -2240,32 +2247,32 @@
         <translation>Q (cross-check by Medhurst&apos;s factor)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Q (表皮効果のみ, 届かない上限)</source>
         <translation>Q (skin effect only, a bound no coil reaches)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>見かけのインダクタンス (使用周波数で)</source>
         <translation>Apparent inductance (at the operating frequency)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>自己容量 (Knight)</source>
         <translation>Self-capacitance (Knight)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>自己共振周波数 (両端を回路に接続, Knight)</source>
         <translation>Self-resonance (both ends to the circuit, Knight)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>自己共振周波数 (一端を接地, Medhurst)</source>
         <translation>Self-resonance (one end grounded, Medhurst)</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-9"/>
         <source>自己容量 (Medhurst)</source>
         <translation>Self-capacitance (Medhurst)</translation>
     </message>

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
+#include <QByteArray>
 #include <QImage>
 #include <QResource>
 #include <QString>
@@ -13,20 +15,35 @@ namespace {
 
 // A picture stored by tools/render_drawings as raw pixels: its width and
 // height, then its rows in premultiplied ARGB32, the pixmaps' own format.
-// The image is read in place from the program's resources, so nothing is
-// decoded or converted; the pixmap takes the one copy it keeps.
+// An uncompressed picture is read in place from the program's resources, so
+// nothing is decoded or converted and the pixmap takes the one copy it keeps;
+// a compressed one is decompressed into a buffer that the pixmap keeps.
 QPixmap StoredPicture(const QString& name)
 {
     const QResource resource(QStringLiteral(":/pictures/") + name + QStringLiteral(".pixels"));
+    std::unique_ptr<QByteArray> decompressed;
     const uchar* data = resource.data();
-    std::uint32_t size[2] = {0, 0};
-    if (data == nullptr || resource.size() < qint64(sizeof size) ||
-        resource.compressionAlgorithm() != QResource::NoCompression)
-        return {};
-    std::memcpy(size, data, sizeof size);
-    if (resource.size() != qint64(sizeof size) + qint64(size[0]) * size[1] * 4) return {};
-    const QImage image(data + sizeof size, int(size[0]), int(size[1]), int(size[0]) * 4,
-                       QImage::Format_ARGB32_Premultiplied);
+    qint64 size = resource.size();
+    if (resource.compressionAlgorithm() != QResource::NoCompression) {
+        decompressed = std::make_unique<QByteArray>(resource.uncompressedData());
+        data = reinterpret_cast<const uchar*>(decompressed->constData());
+        size = decompressed->size();
+    }
+    std::uint32_t extent[2] = {0, 0};
+    if (data == nullptr || size < qint64(sizeof extent)) return {};
+    std::memcpy(extent, data, sizeof extent);
+    if (size != qint64(sizeof extent) + qint64(extent[0]) * extent[1] * 4) return {};
+    const int width = int(extent[0]);
+    const int height = int(extent[1]);
+    if (!decompressed)
+        return QPixmap::fromImage(QImage(data + sizeof extent, width, height, width * 4,
+                                         QImage::Format_ARGB32_Premultiplied),
+                                  Qt::NoFormatConversion);
+    QByteArray* buffer = decompressed.release();
+    const QImage image(
+        reinterpret_cast<uchar*>(buffer->data()) + sizeof extent, width, height, width * 4,
+        QImage::Format_ARGB32_Premultiplied,
+        [](void* kept) { delete static_cast<QByteArray*>(kept); }, buffer);
     return QPixmap::fromImage(image, Qt::NoFormatConversion);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The program's pictures as tools/render_drawings painted them at build time,
 // kept in the program's resources as raw pixels: showing them at start-up
-// costs neither painting nor decoding them.
+// costs neither painting nor decoding them. The winding window's diagram is
+// kept compressed, and decompressed when it is asked for.
 
 #include <QIcon>
 #include <QPixmap>

@@ -3,10 +3,12 @@
 // drawing code paints.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QList>
 #include <QPixmap>
+#include <QResource>
 #include <QSize>
 
 #include "CatalogueTranslator.h"
@@ -64,6 +66,21 @@ TEST(StoredPictures, AreTheIconAsPaintedAtEverySize)
     for (const QSize size : sizes) {
         SCOPED_TRACE(size.width());
         ExpectSamePicture(stored.pixmap(size), painted.pixmap(size));
+    }
+}
+
+// What the main window shows is read in place; the winding window's
+// diagrams, which the start does not show, are kept compressed.
+TEST(StoredPictures, AreRawWhereTheStartShowsThem)
+{
+    for (const QString& name : QDir(QStringLiteral(":/pictures")).entryList()) {
+        SCOPED_TRACE(name.toStdString());
+        const QResource resource(QStringLiteral(":/pictures/") + name);
+        ASSERT_TRUE(resource.isValid());
+        if (name.startsWith(QStringLiteral("winding")))
+            EXPECT_NE(resource.compressionAlgorithm(), QResource::NoCompression);
+        else
+            EXPECT_EQ(resource.compressionAlgorithm(), QResource::NoCompression);
     }
 }
 

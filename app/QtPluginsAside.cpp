@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionGroupBox>
+#include <QStyleOptionFrame>
 
 QtPluginsAside::QtPluginsAside() : paths_(QCoreApplication::libraryPaths())
 {
@@ -20,7 +20,8 @@ void LoadGroupBoxFrames(const QWidget& window)
     QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&scratch);
     for (const QGroupBox* box : window.findChildren<QGroupBox*>()) {
-        QStyleOptionGroupBox option;
+        // The option a group box's frame is drawn with (QCommonStyle's CC_GroupBox).
+        QStyleOptionFrame option;
         option.initFrom(box);
         box->style()->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, box);
     }

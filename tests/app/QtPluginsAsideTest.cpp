@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPluginLoader>
+#include <QStyleFactory>
 #include <QTest>
 
 #include "MainFrm.h"
@@ -79,6 +80,18 @@ TEST(QtPluginsAside, PutsThePathsBackAsTheyWere)
         EXPECT_TRUE(QCoreApplication::libraryPaths().isEmpty());
     }
     EXPECT_EQ(QCoreApplication::libraryPaths(), paths);
+}
+
+// Qt lists the styles as the application object chooses its style: the
+// menu bar's proxy style, made while the plugins are aside, finds a style
+// plugin all the same, as the image reader finds the formats it has listed.
+TEST(QtPluginsAside, KindsOfPluginsListedBeforeKeepTheirPlugins)
+{
+    const QStringList styles = QStyleFactory::keys();
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    const QtPluginsAside aside;
+    EXPECT_EQ(QStyleFactory::keys(), styles);
+    EXPECT_EQ(QImageReader::supportedImageFormats(), formats);
 }
 
 }  // namespace

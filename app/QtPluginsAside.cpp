@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QStyle>
@@ -9,6 +10,10 @@
 
 QtPluginsAside::QtPluginsAside() : paths_(QCoreApplication::libraryPaths())
 {
+    // Qt's icon theme notes once, as it is first asked, whether an icon
+    // engine reads SVG: it is asked now, with the plugins in reach, or it
+    // would never take a theme's scalable icons.
+    QIcon::themeName();
     QCoreApplication::setLibraryPaths({});
 }
 

@@ -11,7 +11,9 @@ class QWidget;
 
 // While it lives, Qt finds no plugins: the library paths are empty, and come
 // back as they were when it ends. For work that reads only PNGs and loads no
-// other kind of plugin; a kind whose plugins Qt has listed already keeps them.
+// other kind of plugin; a kind whose plugins Qt has listed already keeps them
+// (the styles, listed as the application object chooses its style), and Qt's
+// icon theme is set up first, with them in reach.
 class QtPluginsAside {
 public:
     QtPluginsAside();

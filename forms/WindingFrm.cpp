@@ -50,7 +50,8 @@ TWindingForm::TWindingForm(QWidget* owner)
         new TWindingSearchPage([this](const sheet::Fields& design) { CalculateDesign(design); });
     ui->WindingPages->addTab(search, search->windowTitle());
     setFont(WindowFont());
-    ui->WindingPages->addTab(new TWindingPlotPage(ui->WindingPages), tr("グラフ"));
+    plotPage_ = new TWindingPlotPage(ui->WindingPages);
+    ui->WindingPages->addTab(plotPage_, tr("グラフ"));
 
     Fill(ui->Enamel_ComboBox, kEnamelGrades);
     ui->Enamel_ComboBox->addItem(tr("外径を入力"));
@@ -273,6 +274,7 @@ QWidget* TWindingForm::FieldWidget(std::string_view field) const
 
 void TWindingForm::MarkResultStale()
 {
+    plotPage_->ClearDesign();
     if (ui->Result_PlainTextEdit->toPlainText().isEmpty() && ui->Warning_Label->text().isEmpty())
         return;
     ui->Result_PlainTextEdit->clear();
@@ -295,8 +297,7 @@ void TWindingForm::Calc_ButtonClick()
                         tr("※ %1").arg(QString::fromStdString(warning));
         ui->Result_PlainTextEdit->setPlainText(block);
         ui->Warning_Label->setText(warnings);
-        findChild<TWindingPlotPage*>()->ShowDesign(answer,
-                                                   ui->FrequencyUnit_ComboBox->currentIndex());
+        plotPage_->ShowDesign(answer, ui->FrequencyUnit_ComboBox->currentIndex());
     } catch (...) {
         const reports::Report report =
             reports::Of(reports::Catching::Handler, std::current_exception());

@@ -14,6 +14,7 @@
 #include "Fields.h"
 #include "WindingSheet.h"
 
+class TWindingPlotPage;
 class WindingDesignCommands;
 
 namespace Ui {
@@ -62,4 +63,5 @@ private:
 
     std::unique_ptr<Ui::TWindingForm> ui;
     WindingDesignCommands* designCommands_ = nullptr;
+    TWindingPlotPage* plotPage_ = nullptr;
 };

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -265,6 +266,43 @@ TEST_F(WindingPlots, AgainstTheDesignTheTurnsAndThePitch)
     EXPECT_EQ(pitches.rows[40][pitches.Column("inductance_uH")],
               closeWound.rows.at(0)[closeWound.Column("inductance_uH")]);
     EXPECT_EQ(pitches.rows[40][pitches.Column("q")], closeWound.rows.at(0)[closeWound.Column("q")]);
+}
+
+// An input changed on the design page leaves the plot page without the
+// design before: the page says to calculate, and draws nothing while hidden;
+// the next calculation shows the new design there.
+TEST_F(WindingPlots, AnInputChangeTakesTheOldDesignOffThePlotPage)
+{
+    CalculateTheWorkedExample();
+    PlotViewer* viewer = ShowPlots();
+    ASSERT_NE(viewer, nullptr);
+    auto* note = In<QLabel>("PlotNote_Label");
+    EXPECT_FALSE(note->isVisible());
+    const QChart* drawn = Chart()->chart();
+
+    auto* pages = In<QTabWidget>("WindingPages");
+    pages->setCurrentWidget(In<QWidget>("DesignPage"));
+    TypeIn("Frequency_Edit", "8");
+    ASSERT_TRUE(In<QPlainTextEdit>("Result_PlainTextEdit")->toPlainText().isEmpty());
+    EXPECT_EQ(Chart()->chart(), drawn);
+    ShowPlots();
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_FALSE(viewer->Widget()->isVisible());
+    EXPECT_FALSE(Chart()->isVisible());
+
+    // The next calculation is drawn; a changed list clears the page again.
+    pages->setCurrentWidget(In<QWidget>("DesignPage"));
+    QTest::mouseClick(In<QPushButton>("Calc_Button"), Qt::LeftButton);
+    ShowPlots();
+    EXPECT_TRUE(Chart()->isVisible());
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_TRUE(Chart()->accessibleDescription().contains(QStringLiteral("使用周波数 8 MHz")))
+        << Chart()->accessibleDescription().toStdString();
+    pages->setCurrentWidget(In<QWidget>("DesignPage"));
+    In<QComboBox>("Mounting_ComboBox")->setCurrentIndex(1);
+    ShowPlots();
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_FALSE(Chart()->isVisible());
 }
 
 // The read-out follows a hovered curve to its nearest point and the arrow

@@ -2042,13 +2042,8 @@
     </message>
     <message>
         <location line="+0"/>
-        <source>ピッチ (mm)</source>
-        <translation>Pitch (mm)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 mm</source>
-        <translation>%1 mm</translation>
+        <source>ピッチ (%1)</source>
+        <translation>Pitch (%1)</translation>
     </message>
 </context>
 <context>

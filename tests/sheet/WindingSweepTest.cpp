@@ -108,6 +108,42 @@ TEST(WindingSweep, TurnsAndPitchKeepTheRestOfTheCoil)
     }
 }
 
+// The pitch is swept in the design's length unit, from close winding (the
+// overall diameter as typed) on, each point the coil of that pitch typed in
+// the unit; in inches and mils too the first point is close-wound exactly.
+TEST(WindingSweep, ThePitchIsSweptInTheDesignsLengthUnit)
+{
+    const struct {
+        int unit;
+        const char16_t *former, *wire, *outer;
+    } units[] = {
+        {0, u"20", u"0.8", u"0.86"}, {1, u"0.8", u"0.032", u"0.034"}, {2, u"800", u"32", u"34"}};
+    for (const auto& unit : units) {
+        SCOPED_TRACE(unit.unit);
+        sheet::Fields fields = Design(u"29", u"", u"7");
+        fields.Set("former", unit.former);
+        fields.Set("wire", unit.wire);
+        fields.Set("wire-outer", unit.outer);
+        fields.SetUnit("length-unit", unit.unit);
+        const sheet::WindingAnswer design = sheet::Winding(fields);
+        const sheet::SweepRange range = sheet::PitchPlotRange(design);
+        EXPECT_EQ(range.from, StrToFloat(unit.outer));
+        EXPECT_GE(range.to, 3 * range.from * (1 - 1e-15L));
+        const auto pitches = sheet::PitchSweep(design, range);
+        ASSERT_EQ(pitches.size(), range.count);
+        EXPECT_EQ(pitches.front().answer.coil.pitch, design.overallDiameter);
+        for (std::size_t i = 0; i < pitches.size(); i += 10) {
+            SCOPED_TRACE(static_cast<double>(pitches[i].value));
+            sheet::Fields typed = fields;
+            typed.Set("pitch", FloatToStr(pitches[i].value));
+            const sheet::WindingAnswer expected = sheet::Winding(typed);
+            EXPECT_EQ(pitches[i].answer.coil.pitch, expected.coil.pitch);
+            EXPECT_EQ(pitches[i].answer.coil.inductance, expected.coil.inductance);
+            EXPECT_EQ(pitches[i].answer.coil.qualityFactor, expected.coil.qualityFactor);
+        }
+    }
+}
+
 // From a tenth of the working frequency (a hundredth of the self-resonance
 // without one) to three times the self-resonance, the self-resonance itself
 // on a point, the ends as their texts give them back.

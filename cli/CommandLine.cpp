@@ -144,7 +144,7 @@ std::optional<std::string> IncompleteValues(const Command& command,
     const auto isGiven = [&](std::string_view name) {
         return std::find(given.begin(), given.end(), name) != given.end();
     };
-    if (command.turnsOrPitch && isGiven("turns") == isGiven("pitch"))
+    if (command.turnsOrPitch && isGiven(sheet::Field::turns) == isGiven(sheet::Field::pitch))
         return std::string(text::TurnsOrPitch);
     for (const auto& [first, second] : command.alternatives)
         if (isGiven(first) == isGiven(second)) return text::EitherOr(first, second);
@@ -153,8 +153,8 @@ std::optional<std::string> IncompleteValues(const Command& command,
     for (const auto& [first, second] : command.oneOrBoth)
         if (!isGiven(first) && !isGiven(second)) return text::OneOrBoth(first, second);
     for (const ValueOption& value : command.values) {
-        const bool alternative =
-            command.turnsOrPitch && (value.name == "turns" || value.name == "pitch");
+        const bool alternative = command.turnsOrPitch && (value.name == sheet::Field::turns ||
+                                                          value.name == sheet::Field::pitch);
         if (!alternative && !value.optional && !isGiven(value.name))
             return text::Missing(value.name);
     }

@@ -48,8 +48,9 @@ std::string ValueMeaning(const Command& command, const ValueOption& value)
     case Reading::Diameter:
         return "diameter of the coil, in millimetres";
     case Reading::Millimetres:
-        if (name == "side") return "side of the square cross-section, in millimetres";
-        if (name == "pitch")
+        if (value.name == sheet::Field::side)
+            return "side of the square cross-section, in millimetres";
+        if (value.name == sheet::Field::pitch)
             return "winding pitch (distance from one turn to the next), in millimetres" +
                    std::string(command.turnsOrPitch ? "; instead of --turns" : "");
         return "length of the coil, in millimetres";
@@ -65,7 +66,8 @@ std::string ValueMeaning(const Command& command, const ValueOption& value)
     }
     // The tool commands look for a coil of the inductance given; the LC
     // commands take it as one of the tank's two values.
-    const bool wanted = name == "inductance" && command.catching == Catching::Handler;
+    const bool wanted =
+        value.name == sheet::Field::inductance && command.catching == Catching::Handler;
     return (wanted ? "the inductance wanted" : "the " + name) + ", in the unit of --" +
            std::string(UnitOf(command, value.unitOption));
 }
@@ -157,11 +159,11 @@ void WriteCommandUsage(const Command& command, std::ostream& out)
 {
     out << "usage: spirelo-calc " << command.name;
     for (const ValueOption& value : command.values) {
-        if (command.turnsOrPitch && value.name == "turns") {
+        if (command.turnsOrPitch && value.name == sheet::Field::turns) {
             out << " (--turns N | --pitch MM)";
             continue;
         }
-        if (command.turnsOrPitch && value.name == "pitch") continue;
+        if (command.turnsOrPitch && value.name == sheet::Field::pitch) continue;
         bool alternative = false;
         for (const auto& [first, second] : command.alternatives) {
             const ValueOption* other = nullptr;
@@ -238,7 +240,7 @@ void WriteCommandHelp(const Command& command, std::ostream& out)
         out << "\nThe result is a row of several columns: the given options (given_...),\nthen\n";
         std::string line;
         const std::vector<std::string> columns =
-            command.resultColumns({"frequency", "inductance"}, Inputs{});
+            command.resultColumns({sheet::Field::frequency, sheet::Field::inductance}, Inputs{});
         for (std::size_t i = 0; i < columns.size(); ++i) {
             const std::string word = columns[i] + (i + 1 < columns.size() ? "," : ".");
             if (line.size() + 1 + word.size() > 79) {

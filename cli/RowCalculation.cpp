@@ -23,7 +23,7 @@ bool IsDimension(Reading reading)
     return reading != Reading::WithUnit && reading != Reading::Text;
 }
 
-UnitKind KindOf(const Command& command, std::string_view unitOption)
+UnitKind KindOf(const Command& command, sheet::Field unitOption)
 {
     for (const UnitOption& unit : command.units)
         if (unit.name == unitOption) return unit.kind;
@@ -61,7 +61,8 @@ Check CheckValue(const Command& command, const ValueOption& option, std::u16stri
     } catch (...) {
         return Check::Unreadable;
     }
-    if (read == 0 || (option.name == "pitch" && NearlyEqual(read, 0.0))) return Check::Zero;
+    if (read == 0 || (option.name == sheet::Field::pitch && NearlyEqual(read, 0.0)))
+        return Check::Zero;
     if (IsDimension(option.reading) && read < 0) return Check::Negative;
     return Check::Fine;
 }
@@ -150,7 +151,7 @@ RowOutcome RowCalculation::Run(const std::vector<Slot>& slots)
         if (command_.calculateFields) return {false, CommandLineMessage(outcome), outcome.field};
         const Slot* atFault = OptionAtFault(slots);
         return {false, CommandLineMessage(outcome),
-                atFault ? atFault->option->name : std::string_view()};
+                atFault ? atFault->option->name : sheet::Field()};
     }
     for (const Slot& slot : slots)
         if (slot.check == Check::Zero && IsDimension(slot.option->reading))

@@ -37,7 +37,7 @@ struct Slot {
 struct RowOutcome {
     bool ok;
     std::string text;                     // the result, or the message (UTF-8)
-    std::string_view option;              // the option at fault, where one value is
+    sheet::Field option;                  // the option at fault, where one value is
     std::vector<NamedField> fields = {};  // a result of several columns
 };
 

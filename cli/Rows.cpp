@@ -56,7 +56,7 @@ int RunSingle(const Request& request, std::ostream& out, std::ostream& err)
         return ExitSuccess;
     }
     err << text::FailurePrefix(command.name);
-    if (!outcome.option.empty()) {
+    if (outcome.option) {
         for (const GivenValue& value : request.values)
             if (value.option->name == outcome.option)
                 err << text::ValuePrefix(outcome.option, EscapeForMessage(value.text));

@@ -54,5 +54,5 @@ std::string_view UnitChoices(UnitKind kind)
 
 std::string_view UnitOptionName(const UnitOption& unit)
 {
-    return unit.name == UnitAlias ? std::string_view("inductance-unit") : unit.name;
+    return unit.name == UnitAlias ? sheet::Field::inductanceUnit : unit.name;
 }

@@ -18,4 +18,4 @@ std::string_view UnitChoices(UnitKind kind);
 // The command-line name of a unit option: the coil commands' inductance unit
 // is --inductance-unit as on the LC commands (--unit stays as its alias).
 std::string_view UnitOptionName(const UnitOption& unit);
-inline constexpr std::string_view UnitAlias = "unit";
+inline constexpr sheet::Field UnitAlias = sheet::Field::unit;

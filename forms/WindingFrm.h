@@ -7,7 +7,6 @@
 
 #include <memory>
 #include <optional>
-#include <string_view>
 
 #include <QWidget>
 
@@ -59,7 +58,7 @@ private:
     // The design page's fields as the sheet reads them.
     sheet::Fields DesignFields() const;
     // The control of a field of the sheet; nullptr for none.
-    QWidget* FieldWidget(std::string_view field) const;
+    QWidget* FieldWidget(sheet::Field field) const;
 
     std::unique_ptr<Ui::TWindingForm> ui;
     WindingDesignCommands* designCommands_ = nullptr;

@@ -108,10 +108,10 @@ std::vector<SweepPoint> FrequencySweep(const WindingAnswer& design, const SweepR
 {
     return Sweep(design, range, [&](winding::WindingInput& input, std::u16string text) {
         Fields fields;
-        fields.Set("frequency", std::move(text));
-        fields.SetUnit("frequency-unit", unit);
-        input.frequency =
-            windingfields::WithUnit(fields, "frequency", UnitKind::Frequency, "frequency-unit");
+        fields.Set(Field::frequency, std::move(text));
+        fields.SetUnit(Field::frequencyUnit, unit);
+        input.frequency = windingfields::WithUnit(fields, Field::frequency, UnitKind::Frequency,
+                                                  Field::frequencyUnit);
     });
 }
 
@@ -126,8 +126,8 @@ std::vector<SweepPoint> PitchSweep(const WindingAnswer& design, const SweepRange
 {
     return Sweep(design, range, [&](winding::WindingInput& input, std::u16string text) {
         Fields fields;
-        fields.Set("pitch", std::move(text));
-        fields.SetUnit("length-unit", design.lengthUnit);
+        fields.Set(Field::pitch, std::move(text));
+        fields.SetUnit(Field::lengthUnit, design.lengthUnit);
         input.pitch = windingfields::Pitch(fields, design.overallDiameter);
     });
 }

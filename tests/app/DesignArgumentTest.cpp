@@ -61,9 +61,9 @@ protected:
     QString SavedDesign() const
     {
         sheet::Fields fields;
-        fields.Set("former", u"12.7");
-        fields.Set("wire", u"1");
-        fields.Set("turns", u"10");
+        fields.Set(sheet::Field::former, u"12.7");
+        fields.Set(sheet::Field::wire, u"1");
+        fields.Set(sheet::Field::turns, u"10");
         const sheet::WindingAnswer answer = sheet::Winding(fields);
         const QString path = folder.filePath(QStringLiteral("coil.spirelo-coil"));
         sheet::WriteDesignFileText(QFile::encodeName(path).toStdString(),

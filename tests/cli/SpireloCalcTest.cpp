@@ -601,7 +601,7 @@ TEST(Help, DescribesEveryOptionOfEveryCommand)
                 << value.name;
         for (const UnitOption& unit : command.units) {
             const std::string option =
-                unit.name == "unit" ? "inductance-unit" : std::string(unit.name);
+                unit.name == sheet::Field::unit ? "inductance-unit" : std::string(unit.name);
             const std::size_t line = help.out.find("\n  --" + option + " UNIT");
             ASSERT_NE(line, std::string::npos) << option;
             // The option's lines, up to the next option, joined.
@@ -609,7 +609,7 @@ TEST(Help, DescribesEveryOptionOfEveryCommand)
                 std::regex_replace(help.out.substr(line, help.out.find("\n  -", line + 1) - line),
                                    std::regex("\n +"), " ");
             EXPECT_NE(described.find("(default "), std::string::npos) << described;
-            if (unit.name == "unit") {
+            if (unit.name == sheet::Field::unit) {
                 EXPECT_NE(described.find("--unit"), std::string::npos) << described;
             }
         }

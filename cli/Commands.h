@@ -105,6 +105,8 @@ struct Command {
     // Takes --design FILE (the values and units from a design file) and
     // --save FILE (the design of its one calculation into a file).
     bool designFile = false;
+    // Takes --input FILE (one calculation per line of a file).
+    bool inputFile = true;
     // A command that runs in a way of its own (a search whose result is a
     // table of its own rows) instead of one calculation per row.
     int (*run)(const Request& request, std::ostream& out, std::ostream& err) = nullptr;

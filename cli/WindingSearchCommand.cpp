@@ -64,10 +64,6 @@ winding::SearchOutcome SearchWithProgress(const winding::SearchConstraints& cons
 
 int RunSearch(const Request& request, std::ostream& out, std::ostream& err)
 {
-    if (request.input)
-        return ReportUsage(
-            {request.command, "winding-search takes its constraints from its options, not --input"},
-            err);
     Inputs inputs;
     inputs = request.units;
     for (const GivenValue& value : request.values)
@@ -211,6 +207,8 @@ Command WindingSearchCommand()
             "of winding. Standard error then tells how many candidates were searched and\n"
             "how many meet the constraints; when none does, which constraint ruled most\n"
             "of them out (status 1). On a terminal, progress is shown while it runs.\n",
+        // Its constraints come from its options alone.
+        .inputFile = false,
         .run = RunSearch,
     };
     return command;

@@ -33,6 +33,21 @@ std::string Stray(const CLI::App& app, bool commandGiven)
     return text::UnexpectedArgument(EscapeForMessage(first));
 }
 
+// The arguments that no option took, the command's before the program's
+// (what follows "--" is left to the program); nothing when there are none.
+std::optional<UsageProblem> StrayArguments(const CommandLineParser& parser,
+                                           const CommandOptions* chosen)
+{
+    const Command* command = chosen ? chosen->command : nullptr;
+    const bool commandGiven = chosen || parser.help->parsed();
+    const std::vector<const CLI::App*> apps{chosen ? chosen->app : nullptr, parser.help,
+                                            &parser.program};
+    for (const CLI::App* app : apps)
+        if (app && app->remaining_size() > 0)
+            return UsageProblem{command, Stray(*app, commandGiven)};
+    return std::nullopt;
+}
+
 TableFormat FormatOf(const std::string& name)
 {
     return name == "tsv" ? TableFormat::Tsv : name == "json" ? TableFormat::Json : TableFormat::Csv;
@@ -132,6 +147,9 @@ std::variant<Request, UsageProblem> ParseCommandLine(const std::vector<std::stri
         std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
         parser.program.parse(reversed);
     } catch (const CLI::CallForHelp&) {
+        // CLI11 answers --help before it looks for stray arguments, which are
+        // a mistake beside it too.
+        if (auto stray = StrayArguments(parser, chosen())) return *stray;
         // The help of the command given, or of the program.
         request.command = chosen() ? chosen()->command : nullptr;
         request.action =
@@ -141,15 +159,8 @@ std::variant<Request, UsageProblem> ParseCommandLine(const std::vector<std::stri
         request.action = Request::Action::Version;
         return request;
     } catch (const CLI::ExtrasError&) {
-        // What follows "--" is left to the program, the rest to the command.
-        const CommandOptions* options = chosen();
-        const Command* command = options ? options->command : nullptr;
-        const bool commandGiven = options || parser.help->parsed();
-        for (const CLI::App* app : {options ? options->app : nullptr, parser.help,
-                                    static_cast<CLI::App*>(&parser.program)})
-            if (app && app->remaining_size() > 0)
-                return UsageProblem{command, Stray(*app, commandGiven)};
-        return UsageProblem{command, std::string(text::NoCommand)};
+        if (auto stray = StrayArguments(parser, chosen())) return *stray;
+        return UsageProblem{chosen() ? chosen()->command : nullptr, std::string(text::NoCommand)};
     } catch (const CLI::ParseError& error) {
         return UsageProblem{chosen() ? chosen()->command : nullptr, error.what()};
     }

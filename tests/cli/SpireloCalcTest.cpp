@@ -146,6 +146,7 @@ TEST(CommandLineForms, RepeatedOptionsAndStrayArgumentsAreRefused)
          "--lang: At Most 1 required but received 2"},
         {with({"--", "5"}), "unexpected argument '5'"},
         {with({"--bogus=1"}), "unknown option --bogus"},
+        {with({"--bogus", "--help"}), "unknown option --bogus"},
         {with({"--exact=maybe"}), "Could not convert: --exact = maybe"},
         {{"lc-frequency", "--inductance", "1", "--capacitance", "100", "--unit", "uH"},
          "unknown option --unit"},
@@ -633,6 +634,8 @@ TEST(Help, DescribesEveryOptionOfEveryCommand)
     }
     EXPECT_EQ(Calc({"help", "coil"}).status, ExitUsage);
     EXPECT_EQ(Calc({"help"}).out, Calc({"--help"}).out);
+    // --help before the command asks for the command's help.
+    EXPECT_EQ(Calc({"--help", "square", "--side", "1"}).out, Calc({"help", "square"}).out);
 
     const CalcRun version = Calc({"--version"});
     EXPECT_EQ(version.status, ExitSuccess);

@@ -1,7 +1,10 @@
 #include "CommandLineParser.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Help.h"
 #include "HelpFormatter.h"
@@ -26,10 +29,9 @@ CLI::Option* AddOption(CLI::App& app, const std::string& names, std::string_view
         ->group(group);
 }
 
-// A choice is a transform, not a check, wherever another spelling stands for
-// a member: CLI11 then leaves the member's own spelling as the option's text.
-
-// The languages by their codes, in either letter case ("en" or "EN", not "en_US").
+// The languages by their codes, in either letter case ("en" or "EN", not
+// "en_US"). A choice that takes other spellings is a transform, not a check:
+// the option's text is then the member's own spelling.
 CLI::Option* AddLanguage(CLI::App& app, const std::string& group)
 {
     std::vector<std::string> codes;
@@ -62,7 +64,8 @@ CommandOptions AddCommand(CLI::App& program, const Command& command)
                       ->group("commands")
                       ->footer(helptext::CommandNotes(command));
     CLI::App& app = *options.app;
-    // The help flag comes last, under the other options.
+    // The help flag, which the command took from the program before all its
+    // options, comes last, under the others.
     app.set_help_flag();
     for (const ValueOption& value : command.values)
         options.values.push_back(AddOption(app, "--" + std::string(value.name),
@@ -108,6 +111,7 @@ CommandLineParser::CommandLineParser() : program(std::string(helptext::Program),
     // has when they are made.
     program.formatter(std::make_shared<HelpFormatter>());
     program.footer(helptext::ProgramNotes());
+    // One command at most: a second command's name is a stray argument.
     program.require_subcommand(0, 1);
     program.set_help_flag();
     // The language is checked before --version runs (the options' order).
@@ -127,7 +131,6 @@ CommandLineParser::CommandLineParser() : program(std::string(helptext::Program),
                     ->check(CLI::IsMember(names));
     helpLanguage = AddLanguage(*help, "options");
 
-    commands.reserve(Commands().size());
     for (const Command& command : Commands()) commands.push_back(AddCommand(program, command));
 }
 

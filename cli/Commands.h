@@ -87,7 +87,9 @@ struct Command {
     std::u16string (*calculate)(const Inputs&);
 
     // Pairs of options of which exactly one is given (besides --turns and
-    // --pitch of turnsOrPitch).
+    // --pitch of turnsOrPitch). These and the two below hold for the values
+    // typed and those of an input file alike, and are checked for both at
+    // once (IncompleteValues), not by CLI11.
     std::vector<std::pair<sheet::Field, sheet::Field>> alternatives = {};
     // Pairs of options of which at most one is given, and pairs of which at
     // least one is.

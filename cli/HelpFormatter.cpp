@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <sstream>
+#include <string_view>
 
 #include "Commands.h"
 #include "Help.h"
@@ -12,21 +13,7 @@ namespace {
 constexpr std::size_t lineWidth = 79;
 constexpr std::size_t descriptionColumn = 28;
 
-// Each paragraph of a text (they are separated by blank lines) wrapped on its own.
-std::string Paragraphs(std::string_view text)
-{
-    std::string wrapped;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find("\n\n"), text.size());
-        if (!wrapped.empty()) wrapped += "\n\n";
-        wrapped += Wrapped(Words(text.substr(0, end)), lineWidth);
-        text.remove_prefix(std::min(end + 2, text.size()));
-    }
-    return wrapped;
-}
-
-}  // namespace
-
+// A text's words, between blanks and line breaks.
 std::vector<std::string> Words(std::string_view text)
 {
     std::vector<std::string> words;
@@ -39,8 +26,12 @@ std::vector<std::string> Words(std::string_view text)
     return words;
 }
 
+// The words joined by blanks into lines of at most width characters, the
+// first line starting with start, the others with indent; a word too long
+// for a line has a line of its own. The help is ASCII, so a character is a
+// byte.
 std::string Wrapped(const std::vector<std::string>& words, std::size_t width,
-                    const std::string& start, const std::string& indent)
+                    const std::string& start = {}, const std::string& indent = {})
 {
     std::string text = start;
     std::size_t lineStart = 0, prefix = start.size();
@@ -58,6 +49,21 @@ std::string Wrapped(const std::vector<std::string>& words, std::size_t width,
     }
     return text;
 }
+
+// Each paragraph of a text (they are separated by blank lines) wrapped on its own.
+std::string Paragraphs(std::string_view text)
+{
+    std::string wrapped;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find("\n\n"), text.size());
+        if (!wrapped.empty()) wrapped += "\n\n";
+        wrapped += Wrapped(Words(text.substr(0, end)), lineWidth);
+        text.remove_prefix(std::min(end + 2, text.size()));
+    }
+    return wrapped;
+}
+
+}  // namespace
 
 HelpFormatter::HelpFormatter()
 {

@@ -5,7 +5,6 @@
 // only [OPTIONS]), and one blank line between the parts.
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -28,12 +27,3 @@ public:
     std::string make_option_opts(const CLI::Option* option) const override;
     std::string make_option_desc(const CLI::Option* option) const override;
 };
-
-// The words joined by blanks into lines of at most width characters, the
-// first line starting with start, the others with indent; a word too long
-// for a line has a line of its own. The help is ASCII, so a character is a
-// byte.
-std::string Wrapped(const std::vector<std::string>& words, std::size_t width,
-                    const std::string& start = {}, const std::string& indent = {});
-// A text's words, between blanks and line breaks.
-std::vector<std::string> Words(std::string_view text);

@@ -1,5 +1,6 @@
-// Entry routine: sets up the application, creates the window family and runs
-// the event loop until the main window is closed.
+// Entry routine: sets up the application, creates the window family, opens a
+// design file given as an argument, and runs the event loop until the main
+// window is closed.
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "CatalogueTranslator.h"
+#include "DesignArgument.h"
 #include "DisplayCheck.h"
 #include "ErrorReport.h"
 #include "FirstPaintReport.h"
@@ -54,6 +56,7 @@ int main(int argc, char* argv[])
         SetUpApplication();
         mainWindow = MakeMainWindow();
         QuitAfterFirstPaintIfRequested(mainWindow.get());
+        OpenDesignFileArgument(*mainWindow, QCoreApplication::arguments());
         RunUntilMainWindowCloses(*mainWindow);
     });
 }

@@ -12,7 +12,7 @@ std::string HeaderName(std::string_view name, std::string_view unit)
     return unit.empty() ? std::string(name) : std::string(name) + '_' + std::string(unit);
 }
 
-const UnitOption* UnitOptionOf(const Command& command, std::string_view name)
+const UnitOption* UnitOptionOf(const Command& command, sheet::Field name)
 {
     for (const UnitOption& unit : command.units)
         if (unit.name == name) return &unit;
@@ -32,7 +32,7 @@ UnitPart UnitPartOf(const Command& command, const ValueOption& value)
     case Reading::Text:
         // The unit of a list (the winding's pitch in the length list), or a fixed one.
         if (const UnitOption* unit = UnitOptionOf(command, value.unitOption)) return {{}, unit};
-        return {value.unitOption};
+        return {value.fixedUnit};
     case Reading::Millimetres:
     case Reading::Diameter:
         return {"mm"};
@@ -84,7 +84,7 @@ std::string ValueColumn(const Command& command, const ValueOption& value, const 
 std::string ResultColumnName(const Command& command, const Inputs& units)
 {
     const ResultColumn& result = command.result;
-    if (result.unitOption.empty()) return HeaderName(result.name, result.fixedUnit);
+    if (!result.unitOption) return HeaderName(result.name, result.fixedUnit);
     if (const UnitOption* unit = UnitOptionOf(command, result.unitOption))
         return HeaderName(result.name, UnitSpelling(unit->kind, units.Unit(unit->name)));
     return std::string(result.name);
@@ -109,11 +109,16 @@ std::optional<HeaderColumn> ReadOptionColumn(const Command& command, std::string
     std::string_view name = ColumnName(cell);
     if (StartsIgnoringCase(name, GivenPrefix) != prefixed) return std::nullopt;
     if (prefixed) name.remove_prefix(GivenPrefix.size());
+    // No field's name has a "_": the option is what comes before the first.
+    std::string option(name.substr(0, name.find('_')));
+    for (char& c : option) c = LowerAscii(c);
+    const std::optional<sheet::Field> field = sheet::FieldNamed(option);
+    if (!field) return std::nullopt;
     for (const ValueOption& value : command.values) {
-        if (auto column = Named(name, value.name, UnitPartOf(command, value))) {
-            column->option = &value;
-            return column;
-        }
+        if (value.name != *field) continue;
+        auto column = Named(name, value.name, UnitPartOf(command, value));
+        if (column) column->option = &value;
+        return column;
     }
     return std::nullopt;
 }

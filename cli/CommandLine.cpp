@@ -4,130 +4,102 @@
 
 #include <CLI/CLI.hpp>
 
+#include "CommandLineParser.h"
 #include "Escape.h"
-#include "LetterCase.h"
 #include "Messages.h"
-#include "Reports.h"
 #include "UnitNames.h"
 
 namespace text = reports::commandline;
 
 namespace {
 
-// Every option takes its text as one value, also when it starts with '-',
-// and may be given once; CLI11 keeps each occurrence so that a repeated one
-// is told apart from a single one.
-CLI::Option* ValueOf(CLI::App& app, const std::string& names, std::vector<std::string>& texts)
-{
-    return app.add_option(names, texts)
-        ->expected(1)
-        ->allow_extra_args(false)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-}
+bool Given(const CLI::Option* option) { return option && option->count() > 0; }
 
-struct CommandOptions {
-    const Command* command;
-    CLI::App* app;
-    std::vector<std::vector<std::string>> values;  // one per value option
-    std::vector<CLI::Option*> valueOptions;
-    std::vector<std::vector<std::string>> units;
-    std::vector<CLI::Option*> unitOptions;
-    std::vector<std::string> format, input, design, save;
-    CLI::Option* formatOption = nullptr;
-    CLI::Option* inputOption = nullptr;
-    CLI::Option* designOption = nullptr;
-    CLI::Option* saveOption = nullptr;
-    CLI::Option* exactOption = nullptr;
-    CLI::Option* helpOption = nullptr;
-};
+// The text of an option given once, as its check left it (a format in small
+// letters, a unit by its ASCII name).
+std::string TextOf(const CLI::Option* option) { return option->as<std::string>(); }
 
-// The first argument that nobody took, as a report.
-std::optional<std::string> Leftover(const std::vector<std::string>& remaining, bool commandKnown)
+// The first argument that no option took, named as what it looks like: an
+// option (without its "=value"), a command where none was given, or an
+// argument.
+std::string Stray(const CLI::App& app, bool commandGiven)
 {
-    if (remaining.empty()) return std::nullopt;
-    const std::string& first = remaining.front();
-    if (first.size() > 1 && first[0] == '-') {
-        const std::size_t equals = first.find('=');
-        return text::UnknownOption(EscapeForMessage(first.substr(0, equals)));
-    }
-    if (!commandKnown) return text::UnknownCommand(EscapeForMessage(first));
+    std::vector<std::string> stray = app.remaining();
+    std::erase(stray, "--");
+    const std::string& first = stray.front();
+    if (first.size() > 1 && first[0] == '-')
+        return text::UnknownOption(EscapeForMessage(first.substr(0, first.find('='))));
+    if (!commandGiven) return text::UnknownCommand(EscapeForMessage(first));
     return text::UnexpectedArgument(EscapeForMessage(first));
 }
 
-// A design file holds the values and their units, so none is typed beside
-// it; --save keeps one calculation, so no input file either.
-std::optional<std::string> DesignFileConflict(const CommandOptions& options, const Request& request)
+// The arguments that no option took, the command's before the program's
+// (what follows "--" is left to the program); nothing when there are none.
+std::optional<UsageProblem> StrayArguments(const CommandLineParser& parser,
+                                           const CommandOptions* chosen)
 {
-    if (request.design) {
-        for (std::size_t i = 0; i < options.values.size(); ++i)
-            if (!options.values[i].empty())
-                return text::DesignHoldsIt(options.command->values[i].name);
-        for (std::size_t i = 0; i < options.units.size(); ++i)
-            if (!options.units[i].empty())
-                return text::DesignHoldsIt(UnitOptionName(options.command->units[i]));
-        if (request.input) return text::DesignHoldsIt("input");
-    }
-    if (request.save && request.input) return std::string(text::SaveOneDesign);
+    const Command* command = chosen ? chosen->command : nullptr;
+    const bool commandGiven = chosen || parser.help->parsed();
+    const std::vector<const CLI::App*> apps{chosen ? chosen->app : nullptr, parser.help,
+                                            &parser.program};
+    for (const CLI::App* app : apps)
+        if (app && app->remaining_size() > 0)
+            return UsageProblem{command, Stray(*app, commandGiven)};
     return std::nullopt;
 }
 
-std::variant<Request, UsageProblem> Understand(CommandOptions& options, const CLI::App& program)
+TableFormat FormatOf(const std::string& name)
+{
+    return name == "tsv" ? TableFormat::Tsv : name == "json" ? TableFormat::Json : TableFormat::Csv;
+}
+
+// --lang may come before the command and after it, where CLI11 knows it as
+// two options, of the program and of the command; that it comes once in all
+// is checked here, and told as CLI11 tells it of one option.
+std::optional<std::string> TakeLanguage(const std::vector<const CLI::Option*>& options,
+                                        Request& request)
+{
+    std::size_t count = 0;
+    for (const CLI::Option* option : options) {
+        if (!Given(option)) continue;
+        request.language = TextOf(option);
+        count += option->count();
+    }
+    if (count > 1)
+        return CLI::ArgumentMismatch::AtMost(options.front()->get_name(), 1, count).what();
+    return std::nullopt;
+}
+
+std::variant<Request, UsageProblem> Understand(const CommandOptions& options,
+                                               const CLI::Option* programLanguage)
 {
     const Command& command = *options.command;
     const auto problem = [&](std::string what) { return UsageProblem{&command, std::move(what)}; };
-    // What follows "--" is left to the program, the rest to the command.
-    if (auto leftover = Leftover(options.app->remaining(), true)) return problem(*leftover);
-    if (auto leftover = Leftover(program.remaining(), true)) return problem(*leftover);
-
     Request request;
     request.command = &command;
-    if (options.helpOption->count() > 0) {
-        request.action = Request::Action::CommandHelp;
-        return request;
-    }
-    std::vector<CLI::Option*> all = options.valueOptions;
-    all.insert(all.end(), options.unitOptions.begin(), options.unitOptions.end());
-    for (CLI::Option* option : {options.formatOption, options.inputOption, options.exactOption,
-                                options.designOption, options.saveOption})
-        if (option) all.push_back(option);
-    for (CLI::Option* option : all)
-        if (option->count() > 1) return problem(text::GivenTwice(option->get_lnames().front()));
-
-    if (options.exactOption && options.exactOption->count() > 0) {
-        if (!command.exact) return problem(std::string(text::ExactOnlyForSolenoid));
+    if (auto twice = TakeLanguage({programLanguage, options.language}, request))
+        return problem(*twice);
+    if (Given(options.exact)) {
+        // A flag's value (--exact=false) is read only when asked for.
         try {
-            request.exact = options.exactOption->as<bool>();
-        } catch (const CLI::Error&) {
-            return problem(text::FlagTakesNoValue("exact"));
+            request.exact = options.exact->as<bool>();
+        } catch (const CLI::ConversionError& error) {
+            return problem(error.what());
         }
     }
-    for (std::size_t i = 0; i < command.units.size(); ++i) {
-        if (options.units[i].empty()) continue;
-        const UnitOption& unit = command.units[i];
-        const std::optional<int> index = UnitIndex(unit.kind, options.units[i].front());
-        if (!index) return problem(text::UnitChoice(UnitOptionName(unit), UnitChoices(unit.kind)));
-        request.units.SetUnit(unit.name, *index);
-    }
-    if (!options.format.empty()) {
-        const std::string& format = options.format.front();
-        if (SameIgnoringCase(format, "csv"))
-            request.format = TableFormat::Csv;
-        else if (SameIgnoringCase(format, "tsv"))
-            request.format = TableFormat::Tsv;
-        else if (SameIgnoringCase(format, "json"))
-            request.format = TableFormat::Json;
-        else
-            return problem(std::string(text::FormatChoice));
-    }
-    if (!options.input.empty()) request.input = options.input.front();
-    if (!options.design.empty()) request.design = options.design.front();
-    if (!options.save.empty()) request.save = options.save.front();
-    if (auto conflict = DesignFileConflict(options, request)) return problem(*conflict);
+    for (std::size_t i = 0; i < command.units.size(); ++i)
+        if (Given(options.units[i]))
+            request.units.SetUnit(command.units[i].name,
+                                  *UnitIndex(command.units[i].kind, TextOf(options.units[i])));
+    if (Given(options.format)) request.format = FormatOf(TextOf(options.format));
+    if (Given(options.input)) request.input = TextOf(options.input);
+    if (Given(options.design)) request.design = TextOf(options.design);
+    if (Given(options.save)) request.save = TextOf(options.save);
 
     // The values in the command's reading order, whatever the order typed.
     for (std::size_t i = 0; i < command.values.size(); ++i)
-        if (!options.values[i].empty())
-            request.values.push_back({&command.values[i], options.values[i].front()});
+        if (Given(options.values[i]))
+            request.values.push_back({&command.values[i], TextOf(options.values[i])});
     if (!request.input && !request.design) {
         std::vector<std::string_view> given;
         for (const GivenValue& value : request.values) given.push_back(value.option->name);
@@ -144,7 +116,7 @@ std::optional<std::string> IncompleteValues(const Command& command,
     const auto isGiven = [&](std::string_view name) {
         return std::find(given.begin(), given.end(), name) != given.end();
     };
-    if (command.turnsOrPitch && isGiven("turns") == isGiven("pitch"))
+    if (command.turnsOrPitch && isGiven(sheet::Field::turns) == isGiven(sheet::Field::pitch))
         return std::string(text::TurnsOrPitch);
     for (const auto& [first, second] : command.alternatives)
         if (isGiven(first) == isGiven(second)) return text::EitherOr(first, second);
@@ -153,8 +125,8 @@ std::optional<std::string> IncompleteValues(const Command& command,
     for (const auto& [first, second] : command.oneOrBoth)
         if (!isGiven(first) && !isGiven(second)) return text::OneOrBoth(first, second);
     for (const ValueOption& value : command.values) {
-        const bool alternative =
-            command.turnsOrPitch && (value.name == "turns" || value.name == "pitch");
+        const bool alternative = command.turnsOrPitch && (value.name == sheet::Field::turns ||
+                                                          value.name == sheet::Field::pitch);
         if (!alternative && !value.optional && !isGiven(value.name))
             return text::Missing(value.name);
     }
@@ -163,99 +135,49 @@ std::optional<std::string> IncompleteValues(const Command& command,
 
 std::variant<Request, UsageProblem> ParseCommandLine(const std::vector<std::string>& arguments)
 {
-    if (arguments.empty()) return UsageProblem{nullptr, std::string(text::NoCommand)};
-
-    CLI::App app{"", "spirelo-calc"};
-    app.set_help_flag();
-    app.allow_extras();
-    app.require_subcommand(0, 1);
-    bool programHelp = false, version = false;
-    app.add_flag("--help,-h", programHelp);
-    app.add_flag("--version", version);
-
-    // help [COMMAND]
-    CLI::App* help = app.add_subcommand("help");
-    help->set_help_flag();
-    help->allow_extras();
-    std::string helpTopic;
-    help->add_option("command", helpTopic);
-
-    // Each command's options are made for it alone; the vectors stay where
-    // CLI11 was told they are.
-    std::vector<CommandOptions> commands;
-    commands.reserve(Commands().size());
-    for (const Command& command : Commands()) {
-        CommandOptions& options = commands.emplace_back();
-        options.command = &command;
-        options.app = app.add_subcommand(std::string(command.name));
-        options.app->set_help_flag();
-        options.app->allow_extras();
-        options.values.resize(command.values.size());
-        for (std::size_t i = 0; i < command.values.size(); ++i)
-            options.valueOptions.push_back(ValueOf(
-                *options.app, "--" + std::string(command.values[i].name), options.values[i]));
-        options.units.resize(command.units.size());
-        for (std::size_t i = 0; i < command.units.size(); ++i) {
-            const UnitOption& unit = command.units[i];
-            std::string names = "--" + std::string(UnitOptionName(unit));
-            if (unit.name == UnitAlias) names += ",--" + std::string(UnitAlias);
-            options.unitOptions.push_back(ValueOf(*options.app, names, options.units[i]));
-        }
-        options.formatOption = ValueOf(*options.app, "--format", options.format);
-        options.inputOption = ValueOf(*options.app, "--input", options.input);
-        if (command.designFile) {
-            options.designOption = ValueOf(*options.app, "--design", options.design);
-            options.saveOption = ValueOf(*options.app, "--save", options.save);
-        }
-        // Every command knows --exact, so that the others can say it is not theirs.
-        options.exactOption = options.app->add_flag("--exact");
-        options.helpOption = options.app->add_flag("--help,-h");
-    }
-
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
-    const CommandOptions* chosen = nullptr;
+    CommandLineParser parser;
+    const auto chosen = [&]() -> const CommandOptions* {
+        for (const CommandOptions& options : parser.commands)
+            if (options.app->parsed()) return &options;
+        return nullptr;
+    };
+    Request request;
     try {
-        app.parse(reversed);
-    } catch (const CLI::ParseError& error) {
-        for (const CommandOptions& options : commands)
-            if (options.app->parsed()) chosen = &options;
-        const Command* command = chosen ? chosen->command : nullptr;
-        // An option at the end without its value is the one mismatch CLI11
-        // raises for these options (each takes exactly one value); the
-        // option is the last argument that names one.
-        if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
-            for (auto argument = arguments.rbegin(); argument != arguments.rend(); ++argument)
-                if (argument->rfind("--", 0) == 0)
-                    return UsageProblem{
-                        command, text::NeedsValue(argument->substr(2, argument->find('=') - 2))};
-        }
-        return UsageProblem{command, error.what()};
-    }
-
-    if (version) {
-        Request request;
+        // CLI11 takes the arguments last first.
+        std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+        parser.program.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        // CLI11 answers --help before it looks for stray arguments, which are
+        // a mistake beside it too.
+        if (auto stray = StrayArguments(parser, chosen())) return *stray;
+        // The help of the command given, or of the program.
+        request.command = chosen() ? chosen()->command : nullptr;
+        request.action =
+            request.command ? Request::Action::CommandHelp : Request::Action::ProgramHelp;
+        return request;
+    } catch (const CLI::CallForVersion&) {
         request.action = Request::Action::Version;
         return request;
+    } catch (const CLI::ExtrasError&) {
+        if (auto stray = StrayArguments(parser, chosen())) return *stray;
+        return UsageProblem{chosen() ? chosen()->command : nullptr, std::string(text::NoCommand)};
+    } catch (const CLI::ParseError& error) {
+        return UsageProblem{chosen() ? chosen()->command : nullptr, error.what()};
     }
-    for (CommandOptions& options : commands)
-        if (options.app->parsed()) return Understand(options, app);
-    if (help->parsed()) {
-        if (auto leftover = Leftover(help->remaining(), true))
-            return UsageProblem{nullptr, *leftover};
-        Request request;
+
+    if (const CommandOptions* options = chosen())
+        return Understand(*options, parser.programLanguage);
+    if (auto twice = TakeLanguage({parser.programLanguage, parser.helpLanguage}, request))
+        return UsageProblem{nullptr, *twice};
+    if (parser.help->parsed()) {
         request.action = Request::Action::ProgramHelp;
-        if (helpTopic.empty()) return request;
-        request.command = FindCommand(helpTopic);
-        if (!request.command)
-            return UsageProblem{nullptr, text::UnknownCommand(EscapeForMessage(helpTopic))};
-        request.action = Request::Action::CommandHelp;
+        if (Given(parser.helpTopic)) {
+            request.command = FindCommand(TextOf(parser.helpTopic));
+            request.action = Request::Action::CommandHelp;
+        }
         return request;
     }
-    if (auto leftover = Leftover(app.remaining(), false)) return UsageProblem{nullptr, *leftover};
-    if (programHelp) {
-        Request request;
-        request.action = Request::Action::ProgramHelp;
-        return request;
-    }
+    // Not CLI11's required subcommand: it would answer "spirelo-calc coil"
+    // that a command is missing, before it tells of the stray "coil".
     return UsageProblem{nullptr, std::string(text::NoCommand)};
 }

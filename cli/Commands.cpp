@@ -21,16 +21,18 @@ std::u16string Calculated(const Inputs& in)
     return calculation(in, in.context).text;
 }
 
-constexpr ValueOption diameterOption{"diameter", Reading::Diameter, {}};
-constexpr ValueOption sideOption{"side", Reading::Millimetres, {}};
-constexpr ValueOption lengthOption{"length", Reading::Millimetres, {}};
-constexpr ValueOption pitchOption{"pitch", Reading::Millimetres, {}};
-constexpr ValueOption realTurnsOption{"turns", Reading::RealTurns, {}};
-constexpr ValueOption wholeTurnsOption{"turns", Reading::WholeTurns, {}};
-constexpr ValueOption inductanceOption{"inductance", Reading::WithUnit, "unit"};
-constexpr UnitOption inductanceUnit{"unit", UnitKind::Inductance};
+using sheet::Field;
 
-constexpr ResultColumn InMillimetres(std::string_view name) { return {name, "mm", {}}; }
+constexpr ValueOption diameterOption{Field::diameter, Reading::Diameter, {}};
+constexpr ValueOption sideOption{Field::side, Reading::Millimetres, {}};
+constexpr ValueOption lengthOption{Field::length, Reading::Millimetres, {}};
+constexpr ValueOption pitchOption{Field::pitch, Reading::Millimetres, {}};
+constexpr ValueOption realTurnsOption{Field::turns, Reading::RealTurns, {}};
+constexpr ValueOption wholeTurnsOption{Field::turns, Reading::WholeTurns, {}};
+constexpr ValueOption inductanceOption{Field::inductance, Reading::WithUnit, Field::unit};
+constexpr UnitOption inductanceUnit{Field::unit, UnitKind::Inductance};
+
+constexpr ResultColumn InMillimetres(Field field) { return {field, "mm", {}}; }
 
 template <const sheet::Calculation& calculation>
 Command Tool(std::string_view summary, std::vector<ValueOption> values, bool turnsOrPitch,
@@ -48,32 +50,22 @@ Command Tool(std::string_view summary, std::vector<ValueOption> values, bool tur
             .calculate = Calculated<calculation>};
 }
 
+// The LC window's rows as options, each value with its own unit list.
 template <const sheet::Calculation& calculation>
-Command LC(std::string_view summary, std::string_view first, std::string_view second,
-           std::string_view result)
+Command LC(std::string_view summary, const sheet::Row& first, const sheet::Row& second,
+           const sheet::Row& result)
 {
-    const auto kindOf = [](std::string_view quantity) {
-        return quantity == "inductance"    ? UnitKind::Inductance
-               : quantity == "capacitance" ? UnitKind::Capacitance
-                                           : UnitKind::Frequency;
-    };
-    const auto unitOf = [](std::string_view quantity) {
-        return quantity == "inductance"    ? std::string_view("inductance-unit")
-               : quantity == "capacitance" ? std::string_view("capacitance-unit")
-                                           : std::string_view("frequency-unit");
-    };
-    return {.name = calculation.name,
-            .summary = summary,
-            .values = {{first, Reading::WithUnit, unitOf(first)},
-                       {second, Reading::WithUnit, unitOf(second)}},
-            .turnsOrPitch = false,
-            .units = {{unitOf(first), kindOf(first)},
-                      {unitOf(second), kindOf(second)},
-                      {unitOf(result), kindOf(result)}},
-            .result = {result, {}, unitOf(result)},
-            .catching = calculation.catching,
-            .exact = false,
-            .calculate = Calculated<calculation>};
+    return {
+        .name = calculation.name,
+        .summary = summary,
+        .values = {{first.name, Reading::WithUnit, first.unit},
+                   {second.name, Reading::WithUnit, second.unit}},
+        .turnsOrPitch = false,
+        .units = {{first.unit, first.kind}, {second.unit, second.kind}, {result.unit, result.kind}},
+        .result = {result.name, {}, result.unit},
+        .catching = calculation.catching,
+        .exact = false,
+        .calculate = Calculated<calculation>};
 }
 
 std::vector<Command> BuildCommands()
@@ -84,7 +76,7 @@ std::vector<Command> BuildCommands()
                         .values = {diameterOption, lengthOption, realTurnsOption, pitchOption},
                         .turnsOrPitch = true,
                         .units = {inductanceUnit},
-                        .result = {"inductance", {}, "unit"},
+                        .result = {Field::inductance, {}, Field::unit},
                         .catching = sheet::solenoid.catching,
                         .exact = true,
                         .calculate = Calculated<sheet::solenoid>});
@@ -93,40 +85,43 @@ std::vector<Command> BuildCommands()
                         .values = {sideOption, lengthOption, realTurnsOption, pitchOption},
                         .turnsOrPitch = true,
                         .units = {inductanceUnit},
-                        .result = {"inductance", {}, "unit"},
+                        .result = {Field::inductance, {}, Field::unit},
                         .catching = sheet::square.catching,
                         .exact = true,
                         .calculate = Calculated<sheet::square>});
     commands.push_back(Tool<sheet::turns>("turns of a solenoid for an inductance",
-                                          {diameterOption, lengthOption}, false, {"turns", {}, {}},
-                                          true));
+                                          {diameterOption, lengthOption}, false,
+                                          {Field::turns, {}, {}}, true));
     commands.push_back(Tool<sheet::pitch>("pitch of a solenoid for an inductance",
                                           {diameterOption, lengthOption}, false,
-                                          InMillimetres("pitch"), true));
+                                          InMillimetres(Field::pitch), true));
     commands.push_back(Tool<sheet::length>("length of a solenoid for an inductance",
                                            {diameterOption, wholeTurnsOption, pitchOption}, true,
-                                           InMillimetres("length"), true));
+                                           InMillimetres(Field::length), true));
     commands.push_back(Tool<sheet::diameter>("diameter of a solenoid for an inductance",
                                              {lengthOption, wholeTurnsOption, pitchOption}, true,
-                                             InMillimetres("diameter"), true));
+                                             InMillimetres(Field::diameter), true));
     commands.push_back(Tool<sheet::squareTurns>("turns of a square-section coil for an inductance",
                                                 {sideOption, lengthOption}, false,
-                                                {"turns", {}, {}}, true));
+                                                {Field::turns, {}, {}}, true));
     commands.push_back(Tool<sheet::squarePitch>("pitch of a square-section coil for an inductance",
                                                 {sideOption, lengthOption}, false,
-                                                InMillimetres("pitch"), true));
-    commands.push_back(
-        Tool<sheet::squareLength>("length of a square-section coil for an inductance",
-                                  {sideOption, pitchOption}, false, InMillimetres("length"), true));
+                                                InMillimetres(Field::pitch), true));
+    commands.push_back(Tool<sheet::squareLength>(
+        "length of a square-section coil for an inductance", {sideOption, pitchOption}, false,
+        InMillimetres(Field::length), true));
     commands.push_back(Tool<sheet::squareSide>("side of a square-section coil for an inductance",
                                                {lengthOption, wholeTurnsOption, pitchOption}, true,
-                                               InMillimetres("side"), true));
-    commands.push_back(LC<sheet::lcFrequency>("resonant frequency of an LC tank", "inductance",
-                                              "capacitance", "frequency"));
+                                               InMillimetres(Field::side), true));
+    commands.push_back(LC<sheet::lcFrequency>("resonant frequency of an LC tank",
+                                              sheet::inductanceRow, sheet::capacitanceRow,
+                                              sheet::frequencyRow));
     commands.push_back(LC<sheet::lcCapacitance>("capacitance that resonates an inductance",
-                                                "frequency", "inductance", "capacitance"));
+                                                sheet::frequencyRow, sheet::inductanceRow,
+                                                sheet::capacitanceRow));
     commands.push_back(LC<sheet::lcInductance>("inductance that resonates a capacitance",
-                                               "frequency", "capacitance", "inductance"));
+                                               sheet::frequencyRow, sheet::capacitanceRow,
+                                               sheet::inductanceRow));
     commands.push_back(WindingCommand());
     commands.push_back(WindingSearchCommand());
     return commands;

@@ -30,26 +30,28 @@ enum class Reading {
     Text,         // read by the calculation alone (a gauge name, a grade, an empty default)
 };
 
+// The options are the sheet's fields: an option's name (without "--") is
+// its field's.
 struct ValueOption {
-    std::string_view name;  // the option without "--"
+    sheet::Field name;
     Reading reading;
-    std::string_view unitOption;    // for Reading::WithUnit and Length: the option naming its unit;
-                                    // for Reading::Text: that option or the unit its column
-                                    // names ("mm"), if any
-    bool optional = false;          // may be left out (the calculation has a default)
-    std::string_view meaning = {};  // the help's text, where the reading does not tell it
+    sheet::Field unitOption;          // the option naming its unit, for Reading::WithUnit and
+                                      // Length, and for a Reading::Text in a unit list
+    bool optional = false;            // may be left out (the calculation has a default)
+    std::string_view meaning = {};    // the help's text, where the reading does not tell it
+    std::string_view fixedUnit = {};  // the unit a Reading::Text's column names ("mm"), if any
 };
 
 struct UnitOption {
-    std::string_view name;
+    sheet::Field name;
     UnitKind kind;
 };
 
 // The result: its column name and how its unit is told.
 struct ResultColumn {
-    std::string_view name;        // "inductance", "turns", "pitch", …
-    std::string_view fixedUnit;   // "mm", or empty (turns) when no unit option
-    std::string_view unitOption;  // the option whose unit the result is shown in
+    std::string_view name;       // the quantity found, by its field (inductance, turns, …)
+    std::string_view fixedUnit;  // "mm", or empty (turns) when no unit option
+    sheet::Field unitOption;     // the option whose unit the result is shown in
 };
 
 // One field of a result of several columns: its text in CSV and TSV, and its
@@ -60,7 +62,7 @@ struct NamedField {
     std::string json;
 };
 
-// The texts of one calculation, by option name (the sheet's field names),
+// The texts of one calculation, under their options (the sheet's fields),
 // and what the calculations of one run share: a table keeps one Inputs for
 // all its rows, and with it the last solenoid's coefficient.
 class Inputs : public sheet::Fields {
@@ -77,7 +79,7 @@ struct Command {
     std::string_view name;
     std::string_view summary;
     std::vector<ValueOption> values;  // in the window's reading order
-    bool turnsOrPitch;                // "turns" and "pitch" are alternatives
+    bool turnsOrPitch;                // turns and pitch are alternatives
     std::vector<UnitOption> units;
     ResultColumn result;
     Catching catching;
@@ -85,12 +87,14 @@ struct Command {
     std::u16string (*calculate)(const Inputs&);
 
     // Pairs of options of which exactly one is given (besides --turns and
-    // --pitch of turnsOrPitch).
-    std::vector<std::pair<std::string_view, std::string_view>> alternatives = {};
+    // --pitch of turnsOrPitch). These and the two below hold for the values
+    // typed and those of an input file alike, and are checked for both at
+    // once (IncompleteValues), not by CLI11.
+    std::vector<std::pair<sheet::Field, sheet::Field>> alternatives = {};
     // Pairs of options of which at most one is given, and pairs of which at
     // least one is.
-    std::vector<std::pair<std::string_view, std::string_view>> exclusive = {};
-    std::vector<std::pair<std::string_view, std::string_view>> oneOrBoth = {};
+    std::vector<std::pair<sheet::Field, sheet::Field>> exclusive = {};
+    std::vector<std::pair<sheet::Field, sheet::Field>> oneOrBoth = {};
     // A result of several columns (the winding) instead of one: the columns
     // for the options given and the units chosen, and every field one
     // calculation gives, by name (the columns pick theirs). calculate is then
@@ -103,6 +107,8 @@ struct Command {
     // Takes --design FILE (the values and units from a design file) and
     // --save FILE (the design of its one calculation into a file).
     bool designFile = false;
+    // Takes --input FILE (one calculation per line of a file).
+    bool inputFile = true;
     // A command that runs in a way of its own (a search whose result is a
     // table of its own rows) instead of one calculation per row.
     int (*run)(const Request& request, std::ostream& out, std::ostream& err) = nullptr;
@@ -119,9 +125,9 @@ struct Outcome {
 
     bool ok;
     std::u16string text;
-    // The option whose reading failed; empty on success and when the
+    // The option whose reading failed; none on success and when the
     // calculation failed after reading every option.
-    std::string_view field = {};
+    sheet::Field field = {};
     std::vector<NamedField> fields = {};  // a result of several columns
     Failure failure = Failure::Other;
 };

@@ -23,20 +23,18 @@ std::string WriteFailed(std::string_view reason)
     return "spirelo-calc: cannot write the output: " + std::string(reason);
 }
 
-std::string UnknownCommand(std::string_view name)
+std::string UnknownCommand(std::string_view escapedName)
 {
-    return "unknown command '" + std::string(name) + "'";
+    return "unknown command '" + std::string(escapedName) + "'";
 }
-std::string UnknownOption(std::string_view option)
+std::string UnknownOption(std::string_view escapedOption)
 {
-    return "unknown option " + std::string(option);
+    return "unknown option " + std::string(escapedOption);
 }
 std::string UnexpectedArgument(std::string_view escapedArgument)
 {
     return "unexpected argument '" + std::string(escapedArgument) + "'";
 }
-std::string NeedsValue(std::string_view option) { return Option(option) + " needs a value"; }
-std::string GivenTwice(std::string_view option) { return Option(option) + " given twice"; }
 std::string Missing(std::string_view option) { return "missing " + Option(option); }
 std::string EitherOr(std::string_view first, std::string_view second)
 {
@@ -50,11 +48,6 @@ std::string OneOrBoth(std::string_view first, std::string_view second)
 {
     return "give " + Option(first) + ", " + Option(second) + " or both";
 }
-std::string UnitChoice(std::string_view option, std::string_view choices)
-{
-    return Option(option) + " is " + std::string(choices);
-}
-std::string FlagTakesNoValue(std::string_view option) { return Option(option) + " takes no value"; }
 
 std::string TooManyRows(std::size_t limit)
 {
@@ -72,10 +65,6 @@ std::string CannotRead(std::string_view file, std::string_view reason)
 std::string CannotWrite(std::string_view file, std::string_view reason)
 {
     return "cannot write " + std::string(file) + ": " + std::string(reason);
-}
-std::string DesignHoldsIt(std::string_view option)
-{
-    return Option(option) + " is given by the design file of --design, not beside it";
 }
 std::string InputUnknownColumn(std::string_view file, std::string_view column)
 {

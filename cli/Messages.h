@@ -26,13 +26,14 @@ inline constexpr std::string_view ResultInfinite = "the result is infinite";
 // Output.
 std::string WriteFailed(std::string_view reason);
 
-// The command line.
+// The command line. CLI11 words most of what it finds wrong itself (a
+// choice, an option given twice or without its value); these are what it
+// does not see (no command at all, the values a command lacks, typed or in a
+// file) and the stray arguments, which CLI11 2.1.2 would list last first.
 inline constexpr std::string_view NoCommand = "no command";
-std::string UnknownCommand(std::string_view name);
-std::string UnknownOption(std::string_view option);
+std::string UnknownCommand(std::string_view escapedName);
+std::string UnknownOption(std::string_view escapedOption);
 std::string UnexpectedArgument(std::string_view escapedArgument);
-std::string NeedsValue(std::string_view option);
-std::string GivenTwice(std::string_view option);
 std::string Missing(std::string_view option);
 // Neither or both of two options of which exactly one is given.
 std::string EitherOr(std::string_view first, std::string_view second);
@@ -41,10 +42,6 @@ std::string NotBoth(std::string_view first, std::string_view second);
 // Neither of two options of which at least one is given.
 std::string OneOrBoth(std::string_view first, std::string_view second);
 inline constexpr std::string_view TurnsOrPitch = "give either --turns or --pitch";
-inline constexpr std::string_view ExactOnlyForSolenoid = "--exact is for the coil commands only";
-std::string UnitChoice(std::string_view option, std::string_view choices);
-inline constexpr std::string_view FormatChoice = "--format is csv, tsv or json";
-std::string FlagTakesNoValue(std::string_view option);
 
 // Ranges and tables.
 inline constexpr std::string_view RangeShape = "a range is FROM:TO:STEP or FROM:TO:xN";
@@ -77,7 +74,6 @@ inline constexpr std::string_view InputNoHeader = "the input has no header line"
 
 // --design and --save.
 std::string CannotWrite(std::string_view file, std::string_view reason);
-std::string DesignHoldsIt(std::string_view option);
 inline constexpr std::string_view SaveOneDesign =
     "--save keeps the design of one calculation: not with a range or a list";
 

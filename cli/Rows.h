@@ -1,12 +1,9 @@
 #pragma once
-// Running what the command line asks for: one calculation, or a table whose
-// rows come from the options' ranges and lists (and an input file), each row
-// calculated and written before the next is made.
+// Running what the command line asks for: one calculation, whose result or
+// failure line is written here, or a table (TableRun.h); and the exit
+// statuses and the usage report that every run shares.
 
 #include <ostream>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include "CommandLine.h"
 
@@ -23,11 +20,3 @@ int ReportUsage(const UsageProblem& problem, std::ostream& err);
 // range that is not one, too many rows, an input file's header) are reported
 // as by ReportUsage.
 int RunCalculation(const Request& request, std::ostream& out, std::ostream& err);
-
-// How one calculation ended, as the command line reports it.
-struct RowOutcome {
-    bool ok;
-    std::string text;                     // the result, or the message (UTF-8)
-    std::string_view option;              // the option at fault, where one value is
-    std::vector<NamedField> fields = {};  // a result of several columns
-};

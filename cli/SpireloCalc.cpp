@@ -26,11 +26,8 @@ private:
     char16_t saved_;
 };
 
-int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+int Run(const Request& request, std::ostream& out, std::ostream& err)
 {
-    auto parsed = ParseCommandLine(arguments);
-    if (const auto* problem = std::get_if<UsageProblem>(&parsed)) return ReportUsage(*problem, err);
-    const Request& request = std::get<Request>(parsed);
     switch (request.action) {
     case Request::Action::ProgramHelp:
         WriteProgramHelp(out);
@@ -44,6 +41,10 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     case Request::Action::Calculate:
         break;
     }
+    // The calculations' own messages follow the language; the command line's
+    // options, help and framing are English in every language.
+    const i18n::LanguageScope inUse(request.language ? std::string_view(*request.language)
+                                                     : i18n::PreferredLanguage());
     return RunWithDesignFiles(request, out, err);
 }
 
@@ -52,12 +53,10 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
 int RunSpireloCalc(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
     const FullStopScope fullStop;
-    const i18n::LanguageOption language = i18n::TakeLanguageOption(arguments);
-    if (!language.problem.empty()) return ReportUsage({nullptr, language.problem}, err);
-    // The calculations' own messages follow the language; the command line's
-    // options, help and framing are English in every language.
-    const i18n::LanguageScope inUse(language.language.value_or(i18n::PreferredLanguage()));
-    const int status = Run(language.otherArguments, out, err);
+    const auto parsed = ParseCommandLine(arguments);
+    const int status = std::holds_alternative<UsageProblem>(parsed)
+                           ? ReportUsage(std::get<UsageProblem>(parsed), err)
+                           : Run(std::get<Request>(parsed), out, err);
     // A write that failed is a failure, whatever the calculations gave; a
     // reader that went away (| head) needs no word.
     out.flush();

@@ -37,22 +37,15 @@ std::string_view UnitSpelling(UnitKind kind, int index)
     return {};
 }
 
-std::string_view UnitChoices(UnitKind kind)
+std::vector<std::string> UnitSpellings(UnitKind kind)
 {
-    switch (kind) {
-    case UnitKind::Inductance:
-        return "mH|uH|nH";
-    case UnitKind::Capacitance:
-        return "uF|nF|pF";
-    case UnitKind::Frequency:
-        return "Hz|kHz|MHz";
-    case UnitKind::Length:
-        return "mm|in|mil";
-    }
-    return {};
+    std::vector<std::string> spellings;
+    for (int index = 0; index < int(UnitsOf(kind).entries.size()); ++index)
+        spellings.emplace_back(UnitSpelling(kind, index));
+    return spellings;
 }
 
 std::string_view UnitOptionName(const UnitOption& unit)
 {
-    return unit.name == UnitAlias ? std::string_view("inductance-unit") : unit.name;
+    return unit.name == UnitAlias ? sheet::Field::inductanceUnit : unit.name;
 }

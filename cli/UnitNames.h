@@ -2,7 +2,9 @@
 // The names by which the command line gives the entries of the unit lists.
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "Commands.h"
 
@@ -12,10 +14,10 @@
 std::optional<int> UnitIndex(UnitKind kind, std::string_view name);
 // The ASCII name of an entry (the initial one for -1), for table headers.
 std::string_view UnitSpelling(UnitKind kind, int index);
-// "mH|uH|nH" and the like.
-std::string_view UnitChoices(UnitKind kind);
+// The ASCII names of the kind's entries, in the list's order: mH, uH, nH.
+std::vector<std::string> UnitSpellings(UnitKind kind);
 
 // The command-line name of a unit option: the coil commands' inductance unit
 // is --inductance-unit as on the LC commands (--unit stays as its alias).
 std::string_view UnitOptionName(const UnitOption& unit);
-inline constexpr std::string_view UnitAlias = "unit";
+inline constexpr sheet::Field UnitAlias = sheet::Field::unit;

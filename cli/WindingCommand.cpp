@@ -8,6 +8,8 @@
 
 namespace {
 
+using sheet::Field;
+
 std::vector<NamedField> Calculate(const Inputs& in)
 {
     const sheet::WindingAnswer answer = sheet::Winding(in);
@@ -21,8 +23,9 @@ std::vector<std::string> Columns(const std::vector<std::string_view>& given, con
     const auto isGiven = [&](std::string_view name) {
         return std::find(given.begin(), given.end(), name) != given.end();
     };
-    return WindingColumnNames({isGiven("frequency"), isGiven("inductance") && !isGiven("turns")},
-                              sheet::windingfields::LengthUnit(units));
+    return WindingColumnNames(
+        {isGiven(Field::frequency), isGiven(Field::inductance) && !isGiven(Field::turns)},
+        sheet::windingfields::LengthUnit(units));
 }
 
 std::u16string Unused(const Inputs&) { return {}; }
@@ -38,53 +41,57 @@ Command WindingCommand()
             "self-resonance",
         .values =
             {
-                {"former", Reading::Length, "length-unit", false,
+                {Field::former, Reading::Length, Field::lengthUnit, false,
                  "diameter of the round former, in the unit of --length-unit"},
-                {"wire",
+                {Field::wire,
                  Reading::Text,
                  {},
                  false,
                  "bare wire diameter in the unit of --length-unit, or a gauge name such as awg24 "
                  "or swg24"},
-                {"enamel",
+                {Field::enamel,
                  Reading::Text,
                  {},
                  true,
                  "enamel by IEC 60317-0-1's maximum overall diameter: none, grade1 (the default), "
                  "grade2 or "
                  "grade3; not with --wire-outer"},
-                {"wire-outer", Reading::Length, "length-unit", true,
+                {Field::wireOuter, Reading::Length, Field::lengthUnit, true,
                  "overall wire diameter over the enamel, in the unit of --length-unit; not with "
                  "--enamel"},
-                {"turns",
+                {Field::turns,
                  Reading::RealTurns,
                  {},
                  true,
                  "number of turns, a real number; with --inductance, the pitch is designed for it"},
-                {"inductance", Reading::WithUnit, "inductance-unit", true,
+                {Field::inductance, Reading::WithUnit, Field::inductanceUnit, true,
                  "the inductance wanted, in the unit of --inductance-unit: without --turns the "
                  "turns are "
                  "designed for it (the real solution and the nearest whole-turn coil are shown); "
                  "with "
                  "--turns, the pitch"},
-                {"pitch", Reading::Text, "length-unit", true,
+                {Field::pitch, Reading::Text, Field::lengthUnit, true,
                  "winding pitch in the unit of --length-unit; 0 or not given: close-wound (the "
                  "overall "
                  "wire diameter); not with both --turns and --inductance"},
-                {"frequency", Reading::WithUnit, "frequency-unit", true,
+                {Field::frequency, Reading::WithUnit, Field::frequencyUnit, true,
                  "working frequency, in the unit of --frequency-unit, for the skin depth, AC "
                  "resistance, Q "
                  "and the apparent inductance"},
-                {"temperature", Reading::Text, "C", true,
-                 "copper temperature in degrees Celsius, -100 to 200 (default 20)"},
-                {"mounting",
+                {Field::temperature,
+                 Reading::Text,
+                 {},
+                 true,
+                 "copper temperature in degrees Celsius, -100 to 200 (default 20)",
+                 "C"},
+                {Field::mounting,
                  Reading::Text,
                  {},
                  true,
                  "free (both ends to the circuit, the default) or grounded (one end grounded): "
                  "decides "
                  "which self-resonance self_resonance_MHz gives"},
-                {"former-permittivity",
+                {Field::formerPermittivity,
                  Reading::Text,
                  {},
                  true,
@@ -93,15 +100,15 @@ Command WindingCommand()
                  "polystyrene (default 1, air: a self-supporting coil)"},
             },
         .turnsOrPitch = false,
-        .units = {{"inductance-unit", UnitKind::Inductance},
-                  {"frequency-unit", UnitKind::Frequency},
-                  {"length-unit", UnitKind::Length}},
+        .units = {{Field::inductanceUnit, UnitKind::Inductance},
+                  {Field::frequencyUnit, UnitKind::Frequency},
+                  {Field::lengthUnit, UnitKind::Length}},
         .result = {"winding", {}, {}},
         .catching = reports::Catching::Handler,
         .exact = false,
         .calculate = Unused,
-        .exclusive = {{"enamel", "wire-outer"}},
-        .oneOrBoth = {{"turns", "inductance"}},
+        .exclusive = {{Field::enamel, Field::wireOuter}},
+        .oneOrBoth = {{Field::turns, Field::inductance}},
         .resultColumns = Columns,
         .calculateFields = Calculate,
         .resultNotes =

@@ -20,6 +20,8 @@ namespace text = reports::commandline;
 
 namespace {
 
+using sheet::Field;
+
 constexpr sheet::WindingColumnSet kColumns{true, true};
 
 std::string Searched(const winding::SearchOutcome& outcome)
@@ -29,8 +31,7 @@ std::string Searched(const winding::SearchOutcome& outcome)
 }
 
 // The failure line of a value at fault, as the other commands write it.
-int Failed(const Request& request, std::string_view option, const std::string& message,
-           std::ostream& err)
+int Failed(const Request& request, Field option, const std::string& message, std::ostream& err)
 {
     err << text::FailurePrefix(request.command->name);
     for (const GivenValue& value : request.values)
@@ -63,10 +64,6 @@ winding::SearchOutcome SearchWithProgress(const winding::SearchConstraints& cons
 
 int RunSearch(const Request& request, std::ostream& out, std::ostream& err)
 {
-    if (request.input)
-        return ReportUsage(
-            {request.command, "winding-search takes its constraints from its options, not --input"},
-            err);
     Inputs inputs;
     inputs = request.units;
     for (const GivenValue& value : request.values)
@@ -119,16 +116,28 @@ Command WindingSearchCommand()
             "ranked by Q",
         .values =
             {
-                {"inductance", Reading::WithUnit, "inductance-unit", false, {}},
-                {"frequency", Reading::WithUnit, "frequency-unit", false,
+                {Field::inductance, Reading::WithUnit, Field::inductanceUnit, false, {}},
+                {Field::frequency, Reading::WithUnit, Field::frequencyUnit, false,
                  "the working frequency, in the unit of --frequency-unit"},
-                {"former", Reading::Text, "mm", false,
-                 "former diameters in millimetres: a list (20,25,32,40) or FROM:TO:STEP"},
-                {"max-length", Reading::Text, "mm", true,
-                 "the longest coil, in millimetres (default: no limit)"},
-                {"max-wire-length", Reading::Text, "m", true,
-                 "the longest wire, in metres (default: no limit)"},
-                {"wire",
+                {Field::former,
+                 Reading::Text,
+                 {},
+                 false,
+                 "former diameters in millimetres: a list (20,25,32,40) or FROM:TO:STEP",
+                 "mm"},
+                {Field::maxLength,
+                 Reading::Text,
+                 {},
+                 true,
+                 "the longest coil, in millimetres (default: no limit)",
+                 "mm"},
+                {Field::maxWireLength,
+                 Reading::Text,
+                 {},
+                 true,
+                 "the longest wire, in metres (default: no limit)",
+                 "m"},
+                {Field::wire,
                  Reading::Text,
                  {},
                  false,
@@ -136,41 +145,49 @@ Command WindingSearchCommand()
                  "(awg14,awg16,0.8), a gauge "
                  "range (awg14..awg30, swg16..swg30/2 for every second gauge) or a diameter range "
                  "(0.3..1.5/0.1)"},
-                {"enamel", Reading::Text, {}, true, "none, grade1 (the default), grade2 or grade3"},
-                {"max-pitch-ratio",
+                {Field::enamel,
+                 Reading::Text,
+                 {},
+                 true,
+                 "none, grade1 (the default), grade2 or grade3"},
+                {Field::maxPitchRatio,
                  Reading::Text,
                  {},
                  true,
                  "the largest pitch as a multiple of the overall wire diameter (default 3); "
                  "pitches from close-wound "
                  "up to it in steps of 0.05"},
-                {"mounting",
+                {Field::mounting,
                  Reading::Text,
                  {},
                  true,
                  "free (the default) or grounded, as for winding"},
-                {"former-permittivity",
+                {Field::formerPermittivity,
                  Reading::Text,
                  {},
                  true,
                  "the former's relative permittivity or air, ptfe, polyethylene, polystyrene "
                  "(default 1)"},
-                {"min-srf-ratio",
+                {Field::minSelfResonanceRatio,
                  Reading::Text,
                  {},
                  true,
                  "the least self-resonance as a multiple of the working frequency (default 3)"},
-                {"top",
+                {Field::top,
                  Reading::Text,
                  {},
                  true,
                  "how many designs to show, 1 to 1000 (default 20)"},
-                {"temperature", Reading::Text, "C", true,
-                 "copper temperature in degrees Celsius (default 20)"},
+                {Field::temperature,
+                 Reading::Text,
+                 {},
+                 true,
+                 "copper temperature in degrees Celsius (default 20)",
+                 "C"},
             },
         .turnsOrPitch = false,
-        .units = {{"inductance-unit", UnitKind::Inductance},
-                  {"frequency-unit", UnitKind::Frequency}},
+        .units = {{Field::inductanceUnit, UnitKind::Inductance},
+                  {Field::frequencyUnit, UnitKind::Frequency}},
         .result = {"winding", {}, {}},
         .catching = reports::Catching::Handler,
         .exact = false,
@@ -190,6 +207,8 @@ Command WindingSearchCommand()
             "of winding. Standard error then tells how many candidates were searched and\n"
             "how many meet the constraints; when none does, which constraint ruled most\n"
             "of them out (status 1). On a terminal, progress is shown while it runs.\n",
+        // Its constraints come from its options alone.
+        .inputFile = false,
         .run = RunSearch,
     };
     return command;

@@ -31,12 +31,12 @@ void FillUnitList(QComboBox* list, UnitKind kind)
     DescribeList(list, UnitListName(kind));
 }
 
-void SetField(sheet::Fields& fields, std::string_view name, const QLineEdit* field)
+void SetField(sheet::Fields& fields, sheet::Field name, const QLineEdit* field)
 {
     fields.Set(name, field->text().toStdU16String());
 }
 
-void SetUnit(sheet::Fields& fields, std::string_view name, const QComboBox* list)
+void SetUnit(sheet::Fields& fields, sheet::Field name, const QComboBox* list)
 {
     fields.SetUnit(name, list->currentIndex());
 }

@@ -3,8 +3,6 @@
 // unit lists, handing field texts to the sheet, writing results and showing a
 // kept result in another unit. The field rules themselves are the sheet's.
 
-#include <string_view>
-
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QString>
@@ -22,9 +20,9 @@ QString UnitListName(UnitKind kind);
 // the initial one ("μH", "pF", "kHz", "mm") and describes it by its quantity.
 void FillUnitList(QComboBox* list, UnitKind kind);
 
-// Hands a field's text, or a list's selected entry, to the sheet under a name.
-void SetField(sheet::Fields& fields, std::string_view name, const QLineEdit* field);
-void SetUnit(sheet::Fields& fields, std::string_view name, const QComboBox* list);
+// Hands a window field's text, or a list's selected entry, to the sheet's field.
+void SetField(sheet::Fields& fields, sheet::Field name, const QLineEdit* field);
+void SetUnit(sheet::Fields& fields, sheet::Field name, const QComboBox* list);
 
 // An SI value in the unit selected in its list.
 QString ResultText(double si, const QComboBox* list, UnitKind kind);

@@ -1,7 +1,6 @@
 #include "MainFrm.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include <QApplication>
 #include <QComboBox>
@@ -106,7 +105,7 @@ void ShowOnTab(Window* window, int tab)
 // What a tab's calculation reads and where it keeps and shows its result.
 struct CoilTab {
     const sheet::Calculation& calculation;
-    std::string_view dimensionName;  // "diameter" or "side"
+    sheet::Field dimensionName;  // diameter or side
     const QLineEdit* dimension;
     const QLineEdit* length;
     const QRadioButton* turnsMode;
@@ -126,12 +125,12 @@ void CalculateTab(const CoilTab& tab)
     RunCalculation(tab.calculation.catching, [&] {
         sheet::Fields fields;
         SetField(fields, tab.dimensionName, tab.dimension);
-        SetField(fields, "length", tab.length);
+        SetField(fields, sheet::Field::length, tab.length);
         if (tab.turnsMode->isChecked())
-            SetField(fields, "turns", tab.turns);
+            SetField(fields, sheet::Field::turns, tab.turns);
         else
-            SetField(fields, "pitch", tab.pitch);
-        SetUnit(fields, "unit", tab.unit);
+            SetField(fields, sheet::Field::pitch, tab.pitch);
+        SetUnit(fields, sheet::Field::unit, tab.unit);
         sheet::Context context;
         const sheet::Answer answer = tab.calculation(fields, context);
         *tab.lastInductance = answer.value;
@@ -142,7 +141,7 @@ void CalculateTab(const CoilTab& tab)
 
 // One field read by the sheet's rule for it.
 template <class Rule>
-double ReadByRule(std::string_view name, const QLineEdit* field, Rule rule)
+double ReadByRule(sheet::Field name, const QLineEdit* field, Rule rule)
 {
     sheet::Fields fields;
     SetField(fields, name, field);
@@ -276,7 +275,7 @@ QString TMainForm::GetInductanceText_0(double inductance) const
 
 double TMainForm::GetPitch_0() const
 {
-    return ReadByRule("pitch", ui->Pitch_0_Edit, &sheet::Fields::NonZeroPitch);
+    return ReadByRule(sheet::Field::pitch, ui->Pitch_0_Edit, &sheet::Fields::NonZeroPitch);
 }
 
 QString TMainForm::GetInductanceText_1(double inductance) const
@@ -286,7 +285,7 @@ QString TMainForm::GetInductanceText_1(double inductance) const
 
 double TMainForm::GetPitch_1() const
 {
-    return ReadByRule("pitch", ui->Pitch_1_Edit, &sheet::Fields::NonZeroPitch);
+    return ReadByRule(sheet::Field::pitch, ui->Pitch_1_Edit, &sheet::Fields::NonZeroPitch);
 }
 
 void TMainForm::ExitItemExecute() { close(); }
@@ -319,7 +318,7 @@ void TMainForm::RadioButtons_1_Click()
 void TMainForm::Calc_0_ButtonClick()
 {
     CalculateTab({.calculation = sheet::solenoid,
-                  .dimensionName = "diameter",
+                  .dimensionName = sheet::Field::diameter,
                   .dimension = ui->Diamiter_0_Edit,
                   .length = ui->Length_0_Edit,
                   .turnsMode = ui->Turns_0_RadioButton,
@@ -334,7 +333,7 @@ void TMainForm::Calc_0_ButtonClick()
 void TMainForm::Calc_1_ButtonClick()
 {
     CalculateTab({.calculation = sheet::square,
-                  .dimensionName = "side",
+                  .dimensionName = sheet::Field::side,
                   .dimension = ui->Side_1_Edit,
                   .length = ui->Length_1_Edit,
                   .turnsMode = ui->Turns_1_RadioButton,

@@ -4,7 +4,7 @@ namespace {
 
 const ToolCalculations SolenoidCalculators{
     sheet::Shape::Solenoid,
-    "diameter",
+    sheet::Field::diameter,
     {&sheet::turns, &sheet::pitch, &sheet::length, &sheet::diameter}};
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace {
 
 const ToolCalculations SquareCalculators{
     sheet::Shape::Square,
-    "side",
+    sheet::Field::side,
     {&sheet::squareTurns, &sheet::squarePitch, &sheet::squareLength, &sheet::squareSide}};
 
 }  // namespace

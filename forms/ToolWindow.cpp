@@ -183,15 +183,15 @@ void ToolWindow::Calculate(int index, QLineEdit* result)
         const bool byTurns = tab.TurnsChoice && tab.TurnsChoice->isChecked();
         if (byTurns && result == tab.Length && !LengthFromTurns()) return;
         sheet::Fields fields;
-        SetField(fields, "inductance", tab.Inductance);
-        SetUnit(fields, "unit", tab.Unit);
+        SetField(fields, sheet::Field::inductance, tab.Inductance);
+        SetUnit(fields, sheet::Field::unit, tab.Unit);
         if (result != tab.Dimension) SetField(fields, calculations_.dimensionField, tab.Dimension);
-        if (result != tab.Length) SetField(fields, "length", tab.Length);
+        if (result != tab.Length) SetField(fields, sheet::Field::length, tab.Length);
         if (tab.TurnsChoice) {
             if (byTurns)
-                SetField(fields, "turns", tab.Turns);
+                SetField(fields, sheet::Field::turns, tab.Turns);
             else
-                SetField(fields, "pitch", tab.Pitch);
+                SetField(fields, sheet::Field::pitch, tab.Pitch);
         }
         sheet::Context context;
         WriteResult(result, calculation(fields, context).text);

@@ -9,7 +9,6 @@
 
 #include <array>
 #include <memory>
-#include <string_view>
 
 #include <QString>
 #include <QWidget>
@@ -52,7 +51,7 @@ struct ToolPageTexts {
 // Where the two windows' calculations differ.
 struct ToolCalculations {
     sheet::Shape shape;
-    std::string_view dimensionField;  // the sheet's name of the dimension: "diameter", "side"
+    sheet::Field dimensionField;  // the sheet's field of the dimension: diameter or side
     // The sheet's calculation of each tab: the turns, the pitch and the
     // length from the dimension, and the dimension itself.
     std::array<const sheet::Calculation*, 4> tabs;

@@ -26,6 +26,8 @@
 
 namespace {
 
+using sheet::Field;
+
 // The enamel list: the grades, then an entry for the overall diameter typed.
 constexpr int typedOverall = static_cast<int>(std::size(kEnamelGrades));
 
@@ -50,7 +52,8 @@ TWindingForm::TWindingForm(QWidget* owner)
         new TWindingSearchPage([this](const sheet::Fields& design) { CalculateDesign(design); });
     ui->WindingPages->addTab(search, search->windowTitle());
     setFont(WindowFont());
-    ui->WindingPages->addTab(new TWindingPlotPage(ui->WindingPages), tr("グラフ"));
+    plotPage_ = new TWindingPlotPage(ui->WindingPages);
+    ui->WindingPages->addTab(plotPage_, tr("グラフ"));
 
     Fill(ui->Enamel_ComboBox, kEnamelGrades);
     ui->Enamel_ComboBox->addItem(tr("外径を入力"));
@@ -172,72 +175,71 @@ TWindingForm::~TWindingForm()
 sheet::Fields TWindingForm::DesignFields() const
 {
     sheet::Fields fields;
-    SetUnit(fields, "length-unit", ui->LengthUnit_ComboBox);
-    SetField(fields, "former", ui->Former_Edit);
-    SetField(fields, "wire", ui->Wire_Edit);
+    SetUnit(fields, Field::lengthUnit, ui->LengthUnit_ComboBox);
+    SetField(fields, Field::former, ui->Former_Edit);
+    SetField(fields, Field::wire, ui->Wire_Edit);
     const int enamel = ui->Enamel_ComboBox->currentIndex();
     if (enamel == typedOverall)
-        SetField(fields, "wire-outer", ui->WireOuter_Edit);
+        SetField(fields, Field::wireOuter, ui->WireOuter_Edit);
     else
-        fields.Set("enamel",
+        fields.Set(Field::enamel,
                    std::u16string(kEnamelGrades[enamel < 0 ? kInitialEnamelGrade : enamel].field));
-    if (!ui->Inductance_RadioButton->isChecked()) SetField(fields, "turns", ui->Turns_Edit);
+    if (!ui->Inductance_RadioButton->isChecked()) SetField(fields, Field::turns, ui->Turns_Edit);
     if (!ui->Turns_RadioButton->isChecked()) {
-        SetField(fields, "inductance", ui->Inductance_Edit);
-        SetUnit(fields, "inductance-unit", ui->InductanceUnit_ComboBox);
+        SetField(fields, Field::inductance, ui->Inductance_Edit);
+        SetUnit(fields, Field::inductanceUnit, ui->InductanceUnit_ComboBox);
     }
-    if (!ui->PitchDesign_RadioButton->isChecked()) SetField(fields, "pitch", ui->Pitch_Edit);
-    SetField(fields, "frequency", ui->Frequency_Edit);
-    SetUnit(fields, "frequency-unit", ui->FrequencyUnit_ComboBox);
-    SetField(fields, "temperature", ui->Temperature_Edit);
+    if (!ui->PitchDesign_RadioButton->isChecked()) SetField(fields, Field::pitch, ui->Pitch_Edit);
+    SetField(fields, Field::frequency, ui->Frequency_Edit);
+    SetUnit(fields, Field::frequencyUnit, ui->FrequencyUnit_ComboBox);
+    SetField(fields, Field::temperature, ui->Temperature_Edit);
     const int mounting = ui->Mounting_ComboBox->currentIndex();
-    fields.Set("mounting", std::u16string(kMountings[mounting < 0 ? 0 : mounting].field));
+    fields.Set(Field::mounting, std::u16string(kMountings[mounting < 0 ? 0 : mounting].field));
     const int material = ui->FormerMaterial_ComboBox->currentIndex();
     if (material == kTypedPermittivity)
-        SetField(fields, "former-permittivity", ui->Permittivity_Edit);
+        SetField(fields, Field::formerPermittivity, ui->Permittivity_Edit);
     else
-        fields.Set("former-permittivity",
+        fields.Set(Field::formerPermittivity,
                    std::u16string(kFormerMaterials[material < 0 ? 0 : material].field));
     return fields;
 }
 
 void TWindingForm::SetDesignFields(const sheet::Fields& fields, sheet::WindingMode mode)
 {
-    const auto text = [&](std::string_view name) {
-        return QString::fromStdU16String(fields.Text(name));
-    };
-    const auto entryOf = [&](const auto& entries, std::string_view name, int otherwise) {
+    const auto text = [&](Field name) { return QString::fromStdU16String(fields.Text(name)); };
+    const auto entryOf = [&](const auto& entries, Field name, int otherwise) {
         for (int i = 0; i < int(std::size(entries)); ++i)
             if (!entries[i].field.empty() && entries[i].field == fields.Text(name)) return i;
         return otherwise;
     };
-    const auto unitOf = [&](std::string_view name, UnitKind kind) {
+    const auto unitOf = [&](Field name, UnitKind kind) {
         const int index = fields.Unit(name);
         return index < 0 ? UnitsOf(kind).initialIndex : index;
     };
-    ui->LengthUnit_ComboBox->setCurrentIndex(unitOf("length-unit", UnitKind::Length));
-    ui->Former_Edit->setText(text("former"));
-    ui->Wire_Edit->setText(text("wire"));
+    ui->LengthUnit_ComboBox->setCurrentIndex(unitOf(Field::lengthUnit, UnitKind::Length));
+    ui->Former_Edit->setText(text(Field::former));
+    ui->Wire_Edit->setText(text(Field::wire));
     ui->Enamel_ComboBox->setCurrentIndex(
-        fields.Has("wire-outer") ? typedOverall
-                                 : entryOf(kEnamelGrades, "enamel", kInitialEnamelGrade));
-    ui->WireOuter_Edit->setText(text("wire-outer"));
+        fields.Has(Field::wireOuter) ? typedOverall
+                                     : entryOf(kEnamelGrades, Field::enamel, kInitialEnamelGrade));
+    ui->WireOuter_Edit->setText(text(Field::wireOuter));
     QRadioButton* const choice = mode == sheet::WindingMode::Analysis ? ui->Turns_RadioButton
                                  : mode == sheet::WindingMode::TurnsDesign
                                      ? ui->Inductance_RadioButton
                                      : ui->PitchDesign_RadioButton;
     choice->setChecked(true);
-    ui->Turns_Edit->setText(text("turns"));
-    ui->Inductance_Edit->setText(text("inductance"));
-    ui->InductanceUnit_ComboBox->setCurrentIndex(unitOf("inductance-unit", UnitKind::Inductance));
-    ui->Pitch_Edit->setText(text("pitch"));
-    ui->Frequency_Edit->setText(text("frequency"));
-    ui->FrequencyUnit_ComboBox->setCurrentIndex(unitOf("frequency-unit", UnitKind::Frequency));
-    ui->Temperature_Edit->setText(text("temperature"));
-    ui->Mounting_ComboBox->setCurrentIndex(entryOf(kMountings, "mounting", 0));
-    const int material = entryOf(kFormerMaterials, "former-permittivity", kTypedPermittivity);
+    ui->Turns_Edit->setText(text(Field::turns));
+    ui->Inductance_Edit->setText(text(Field::inductance));
+    ui->InductanceUnit_ComboBox->setCurrentIndex(
+        unitOf(Field::inductanceUnit, UnitKind::Inductance));
+    ui->Pitch_Edit->setText(text(Field::pitch));
+    ui->Frequency_Edit->setText(text(Field::frequency));
+    ui->FrequencyUnit_ComboBox->setCurrentIndex(unitOf(Field::frequencyUnit, UnitKind::Frequency));
+    ui->Temperature_Edit->setText(text(Field::temperature));
+    ui->Mounting_ComboBox->setCurrentIndex(entryOf(kMountings, Field::mounting, 0));
+    const int material = entryOf(kFormerMaterials, Field::formerPermittivity, kTypedPermittivity);
     ui->FormerMaterial_ComboBox->setCurrentIndex(material);
-    ui->Permittivity_Edit->setText(material == kTypedPermittivity ? text("former-permittivity")
+    ui->Permittivity_Edit->setText(material == kTypedPermittivity ? text(Field::formerPermittivity)
                                                                   : QString());
     Enamel_ComboBoxChange();
     FormerMaterial_ComboBoxChange();
@@ -246,25 +248,25 @@ void TWindingForm::SetDesignFields(const sheet::Fields& fields, sheet::WindingMo
     MarkResultStale();
 }
 
-QWidget* TWindingForm::FieldWidget(std::string_view field) const
+QWidget* TWindingForm::FieldWidget(Field field) const
 {
     const struct {
-        std::string_view name;
+        Field name;
         QWidget* widget;
     } widgets[] = {
-        {"former", ui->Former_Edit},
-        {"wire", ui->Wire_Edit},
-        {"enamel", ui->Enamel_ComboBox},
-        {"wire-outer", ui->WireOuter_Edit},
-        {"turns", ui->Turns_Edit},
-        {"inductance", ui->Inductance_Edit},
-        {"pitch", ui->Pitch_Edit},
-        {"frequency", ui->Frequency_Edit},
-        {"temperature", ui->Temperature_Edit},
-        {"mounting", ui->Mounting_ComboBox},
-        {"former-permittivity", ui->Permittivity_Edit->isEnabled()
-                                    ? static_cast<QWidget*>(ui->Permittivity_Edit)
-                                    : ui->FormerMaterial_ComboBox},
+        {Field::former, ui->Former_Edit},
+        {Field::wire, ui->Wire_Edit},
+        {Field::enamel, ui->Enamel_ComboBox},
+        {Field::wireOuter, ui->WireOuter_Edit},
+        {Field::turns, ui->Turns_Edit},
+        {Field::inductance, ui->Inductance_Edit},
+        {Field::pitch, ui->Pitch_Edit},
+        {Field::frequency, ui->Frequency_Edit},
+        {Field::temperature, ui->Temperature_Edit},
+        {Field::mounting, ui->Mounting_ComboBox},
+        {Field::formerPermittivity, ui->Permittivity_Edit->isEnabled()
+                                        ? static_cast<QWidget*>(ui->Permittivity_Edit)
+                                        : ui->FormerMaterial_ComboBox},
     };
     for (const auto& entry : widgets)
         if (entry.name == field) return entry.widget;
@@ -273,6 +275,7 @@ QWidget* TWindingForm::FieldWidget(std::string_view field) const
 
 void TWindingForm::MarkResultStale()
 {
+    plotPage_->ClearDesign();
     if (ui->Result_PlainTextEdit->toPlainText().isEmpty() && ui->Warning_Label->text().isEmpty())
         return;
     ui->Result_PlainTextEdit->clear();
@@ -295,8 +298,7 @@ void TWindingForm::Calc_ButtonClick()
                         tr("※ %1").arg(QString::fromStdString(warning));
         ui->Result_PlainTextEdit->setPlainText(block);
         ui->Warning_Label->setText(warnings);
-        findChild<TWindingPlotPage*>()->ShowDesign(answer,
-                                                   ui->FrequencyUnit_ComboBox->currentIndex());
+        plotPage_->ShowDesign(answer, ui->FrequencyUnit_ComboBox->currentIndex());
     } catch (...) {
         const reports::Report report =
             reports::Of(reports::Catching::Handler, std::current_exception());

@@ -7,13 +7,13 @@
 
 #include <memory>
 #include <optional>
-#include <string_view>
 
 #include <QWidget>
 
 #include "Fields.h"
 #include "WindingSheet.h"
 
+class TWindingPlotPage;
 class WindingDesignCommands;
 
 namespace Ui {
@@ -58,8 +58,9 @@ private:
     // The design page's fields as the sheet reads them.
     sheet::Fields DesignFields() const;
     // The control of a field of the sheet; nullptr for none.
-    QWidget* FieldWidget(std::string_view field) const;
+    QWidget* FieldWidget(sheet::Field field) const;
 
     std::unique_ptr<Ui::TWindingForm> ui;
     WindingDesignCommands* designCommands_ = nullptr;
+    TWindingPlotPage* plotPage_ = nullptr;
 };

@@ -25,6 +25,17 @@ void TWindingPlotPage::ShowDesign(const sheet::WindingAnswer& design, int freque
     if (isVisible()) Refresh();
 }
 
+void TWindingPlotPage::ClearDesign()
+{
+    if (!design_) return;
+    design_.reset();
+    stale_ = false;
+    // The viewer keeps the chart and the chosen view for the next design.
+    if (!viewer_) return;
+    viewer_->Widget()->hide();
+    note_->show();
+}
+
 void TWindingPlotPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

@@ -1,5 +1,5 @@
 #pragma once
-// The winding window's plot page: the design of the last calculation against
+// The winding window's plot page: the design of the result shown against
 // the frequency and against its turns and pitch. The charts are drawn by the
 // chart module (PlotViewer.h), loaded when the page is first shown, so that
 // neither the program's start nor a window that never shows the page pays for
@@ -24,6 +24,9 @@ public:
     // The design to plot, with the entry of the frequency list the axes take;
     // drawn at once when the page is in view, otherwise when it next is.
     void ShowDesign(const sheet::WindingAnswer& design, int frequencyUnit);
+    // The design page's inputs changed: the page holds the note again until
+    // the next design, so that no plot outlives the result it belongs to.
+    void ClearDesign();
 
     // The viewer, once the page has been shown and the module loaded.
     PlotViewer* Viewer() const { return viewer_; }

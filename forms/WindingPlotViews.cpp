@@ -21,10 +21,10 @@ QString Short(double value)
     return QString::fromStdU16String(FloatToStr(std::strtod(digits, nullptr)));
 }
 
-// The frequency list's entry as the axes write it ("MHz").
-QString UnitText(int unit)
+// An entry of a unit list as the axes write it ("MHz", "in").
+QString UnitText(UnitKind kind, int unit)
 {
-    const UnitList& list = UnitsOf(UnitKind::Frequency);
+    const UnitList& list = UnitsOf(kind);
     if (unit < 0 || unit >= static_cast<int>(list.entries.size())) unit = list.initialIndex;
     return QString::fromUtf16(list.entries[static_cast<std::size_t>(unit)].text).trimmed();
 }
@@ -61,7 +61,7 @@ PlotViews WindingPlots::Make(const sheet::WindingAnswer& design, int frequencyUn
     made.decimalSeparator = QChar(DecimalSeparator());
     const winding::WindingResult& coil = design.coil;
     const bool working = design.frequency > 0;
-    const QString unit = UnitText(frequencyUnit);
+    const QString unit = UnitText(UnitKind::Frequency, frequencyUnit);
     const double hertz = InputFactor(UnitKind::Frequency, frequencyUnit);
 
     // Against the frequency.
@@ -200,8 +200,12 @@ PlotViews WindingPlots::Make(const sheet::WindingAnswer& design, int frequencyUn
     made.views.push_back(
         designView(tr("巻数に対する L と Q"), {tr("巻数"), tr("%1 回"), false}, coil.turns,
                    sheet::TurnsSweep(design, sheet::TurnsPlotRange(design)), "turns"));
+    // The pitch in the design page's length unit, as the sweep takes it.
+    const QString length = UnitText(UnitKind::Length, design.lengthUnit);
     made.views.push_back(designView(
-        tr("ピッチに対する L と Q"), {tr("ピッチ (mm)"), tr("%1 mm"), false}, coil.pitch * 1e3,
-        sheet::PitchSweep(design, sheet::PitchPlotRange(design)), "pitch_mm"));
+        tr("ピッチに対する L と Q"),
+        {tr("ピッチ (%1)").arg(length), QStringLiteral("%1 ") + length, false},
+        fieldtext::LengthIn(coil.pitch, design.lengthUnit),
+        sheet::PitchSweep(design, sheet::PitchPlotRange(design)), "pitch_" + length.toStdString()));
     return made;
 }

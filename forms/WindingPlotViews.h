@@ -3,8 +3,8 @@
 // (sheet/WindingSweep.h): against the frequency, |Z|, the phase, Q and the
 // apparent inductance of the lumped circuit, each with the working frequency
 // and the self-resonance marked; against the design, the inductance and Q
-// over the turns and over the pitch, the design marked. The texts in the
-// language in use; the numbers the sheet's own.
+// over the turns and over the pitch (in the design's length unit), the design
+// marked. The texts in the language in use; the numbers the sheet's own.
 
 #include <QCoreApplication>
 

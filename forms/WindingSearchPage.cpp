@@ -25,6 +25,8 @@
 
 namespace {
 
+using sheet::Field;
+
 // How often a running search is looked at, and how long it runs before its
 // progress is shown: a quick search shows its designs without a flicker.
 constexpr std::chrono::milliseconds pollInterval{50};
@@ -160,25 +162,25 @@ void TWindingSearchPage::Search_ButtonClick()
     if (running_) return;
     auto search = std::make_unique<Running>();
     sheet::Fields& fields = search->fields;
-    SetField(fields, "inductance", ui->SearchInductance_Edit);
-    SetUnit(fields, "inductance-unit", ui->SearchInductanceUnit_ComboBox);
-    SetField(fields, "frequency", ui->SearchFrequency_Edit);
-    SetUnit(fields, "frequency-unit", ui->SearchFrequencyUnit_ComboBox);
-    SetField(fields, "former", ui->SearchFormers_Edit);
-    SetField(fields, "max-length", ui->MaxLength_Edit);
-    SetField(fields, "max-wire-length", ui->MaxWireLength_Edit);
-    SetField(fields, "wire", ui->SearchWires_Edit);
-    fields.Set("enamel",
+    SetField(fields, Field::inductance, ui->SearchInductance_Edit);
+    SetUnit(fields, Field::inductanceUnit, ui->SearchInductanceUnit_ComboBox);
+    SetField(fields, Field::frequency, ui->SearchFrequency_Edit);
+    SetUnit(fields, Field::frequencyUnit, ui->SearchFrequencyUnit_ComboBox);
+    SetField(fields, Field::former, ui->SearchFormers_Edit);
+    SetField(fields, Field::maxLength, ui->MaxLength_Edit);
+    SetField(fields, Field::maxWireLength, ui->MaxWireLength_Edit);
+    SetField(fields, Field::wire, ui->SearchWires_Edit);
+    fields.Set(Field::enamel,
                FieldOfChoice(ui->SearchEnamel_ComboBox, kEnamelGrades, kInitialEnamelGrade));
-    SetField(fields, "max-pitch-ratio", ui->MaxPitchRatio_Edit);
-    fields.Set("mounting", FieldOfChoice(ui->SearchMounting_ComboBox, kMountings, 0));
+    SetField(fields, Field::maxPitchRatio, ui->MaxPitchRatio_Edit);
+    fields.Set(Field::mounting, FieldOfChoice(ui->SearchMounting_ComboBox, kMountings, 0));
     if (ui->SearchFormerMaterial_ComboBox->currentIndex() == kTypedPermittivity)
-        SetField(fields, "former-permittivity", ui->SearchPermittivity_Edit);
+        SetField(fields, Field::formerPermittivity, ui->SearchPermittivity_Edit);
     else
-        fields.Set("former-permittivity",
+        fields.Set(Field::formerPermittivity,
                    FieldOfChoice(ui->SearchFormerMaterial_ComboBox, kFormerMaterials, 0));
-    SetField(fields, "min-srf-ratio", ui->MinSelfResonanceRatio_Edit);
-    SetField(fields, "top", ui->Top_Edit);
+    SetField(fields, Field::minSelfResonanceRatio, ui->MinSelfResonanceRatio_Edit);
+    SetField(fields, Field::top, ui->Top_Edit);
     try {
         search->constraints = sheet::WindingSearch(fields);
         search->total = winding::CandidateCount(search->constraints);
@@ -283,7 +285,7 @@ void TWindingSearchPage::TakeDesign_ButtonClick()
 
 // As the design page reports its failures: the field at fault named in the
 // message, and given the focus with its text selected.
-void TWindingSearchPage::ReportFailure(std::string_view name)
+void TWindingSearchPage::ReportFailure(Field name)
 {
     const reports::Report report =
         reports::Of(reports::Catching::Handler, std::current_exception());
@@ -294,7 +296,7 @@ void TWindingSearchPage::ReportFailure(std::string_view name)
     FocusField(name);
 }
 
-void TWindingSearchPage::FocusField(std::string_view name)
+void TWindingSearchPage::FocusField(Field name)
 {
     QWidget* const field = FieldWidget(name);
     if (!field) return;
@@ -302,27 +304,27 @@ void TWindingSearchPage::FocusField(std::string_view name)
     if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
 }
 
-QWidget* TWindingSearchPage::FieldWidget(std::string_view name) const
+QWidget* TWindingSearchPage::FieldWidget(Field name) const
 {
     const bool typedPermittivity =
         ui->SearchFormerMaterial_ComboBox->currentIndex() == kTypedPermittivity;
-    const std::pair<std::string_view, QWidget*> fields[] = {
-        {"inductance", ui->SearchInductance_Edit},
-        {"inductance-unit", ui->SearchInductanceUnit_ComboBox},
-        {"frequency", ui->SearchFrequency_Edit},
-        {"frequency-unit", ui->SearchFrequencyUnit_ComboBox},
-        {"former", ui->SearchFormers_Edit},
-        {"max-length", ui->MaxLength_Edit},
-        {"max-wire-length", ui->MaxWireLength_Edit},
-        {"wire", ui->SearchWires_Edit},
-        {"enamel", ui->SearchEnamel_ComboBox},
-        {"max-pitch-ratio", ui->MaxPitchRatio_Edit},
-        {"mounting", ui->SearchMounting_ComboBox},
-        {"former-permittivity", typedPermittivity
-                                    ? static_cast<QWidget*>(ui->SearchPermittivity_Edit)
-                                    : ui->SearchFormerMaterial_ComboBox},
-        {"min-srf-ratio", ui->MinSelfResonanceRatio_Edit},
-        {"top", ui->Top_Edit},
+    const std::pair<Field, QWidget*> fields[] = {
+        {Field::inductance, ui->SearchInductance_Edit},
+        {Field::inductanceUnit, ui->SearchInductanceUnit_ComboBox},
+        {Field::frequency, ui->SearchFrequency_Edit},
+        {Field::frequencyUnit, ui->SearchFrequencyUnit_ComboBox},
+        {Field::former, ui->SearchFormers_Edit},
+        {Field::maxLength, ui->MaxLength_Edit},
+        {Field::maxWireLength, ui->MaxWireLength_Edit},
+        {Field::wire, ui->SearchWires_Edit},
+        {Field::enamel, ui->SearchEnamel_ComboBox},
+        {Field::maxPitchRatio, ui->MaxPitchRatio_Edit},
+        {Field::mounting, ui->SearchMounting_ComboBox},
+        {Field::formerPermittivity, typedPermittivity
+                                        ? static_cast<QWidget*>(ui->SearchPermittivity_Edit)
+                                        : ui->SearchFormerMaterial_ComboBox},
+        {Field::minSelfResonanceRatio, ui->MinSelfResonanceRatio_Edit},
+        {Field::top, ui->Top_Edit},
     };
     for (const auto& [field, widget] : fields)
         if (field == name) return widget;

@@ -8,9 +8,10 @@
 
 #include <functional>
 #include <memory>
-#include <string_view>
 
 #include <QWidget>
+
+#include "FieldNames.h"
 
 namespace Ui {
 class TWindingSearchPage;
@@ -51,11 +52,11 @@ private:
     void ShowSearching(bool searching);
     // Shows the failure being handled, naming the field of the sheet's field
     // name, which then has the focus.
-    void ReportFailure(std::string_view name);
+    void ReportFailure(sheet::Field name);
     // Focuses the field of the sheet's field name, its text selected.
-    void FocusField(std::string_view name);
+    void FocusField(sheet::Field name);
     // The control of a field of the sheet; nullptr for none.
-    QWidget* FieldWidget(std::string_view name) const;
+    QWidget* FieldWidget(sheet::Field name) const;
 
     std::unique_ptr<Ui::TWindingSearchPage> ui;
     TakeDesign takeDesign_;

@@ -24,10 +24,10 @@ QString KeyOf(std::string_view name)
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
-constexpr std::pair<std::string_view, UnitKind> unitLists[] = {
-    {"inductance-unit", UnitKind::Inductance},
-    {"frequency-unit", UnitKind::Frequency},
-    {"length-unit", UnitKind::Length},
+constexpr std::pair<sheet::Field, UnitKind> unitLists[] = {
+    {sheet::Field::inductanceUnit, UnitKind::Inductance},
+    {sheet::Field::frequencyUnit, UnitKind::Frequency},
+    {sheet::Field::lengthUnit, UnitKind::Length},
 };
 
 }  // namespace
@@ -39,7 +39,7 @@ std::optional<LastInputs> ReadLastInputs()
     const auto mode = sheet::ModeOf(settings.value(modeKey).toString().toStdString());
     if (!mode) return std::nullopt;
     LastInputs last{{}, *mode};
-    for (const std::string_view name : sheet::windingFieldNames) {
+    for (const sheet::Field name : sheet::windingFields) {
         const QVariant text = settings.value(KeyOf(name));
         if (text.isValid()) last.fields.Set(name, text.toString().toStdU16String());
     }
@@ -55,7 +55,7 @@ void WriteLastInputs(const sheet::Fields& fields, sheet::WindingMode mode)
     QSettings settings = Settings();
     settings.beginGroup(group);
     settings.setValue(modeKey, QString::fromLatin1(sheet::ModeName(mode).data()));
-    for (const std::string_view name : sheet::windingFieldNames) {
+    for (const sheet::Field name : sheet::windingFields) {
         if (fields.Has(name))
             settings.setValue(KeyOf(name), QString::fromStdU16String(fields.Text(name)));
         else

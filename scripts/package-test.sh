@@ -130,6 +130,7 @@ files=(
   /usr/share/man/man1/spirelo-calc.1.gz
   /usr/share/applications/spirelo.desktop
   /usr/share/metainfo/spirelo.metainfo.xml
+  /usr/share/mime/packages/spirelo.xml
   /usr/share/doc/spirelo/copyright
   /usr/share/doc/spirelo/changelog.Debian.gz
   /usr/share/doc/spirelo-calc/copyright
@@ -151,6 +152,9 @@ echo "== installed: ${#files[@]} files"
 
 desktop-file-validate /usr/share/applications/spirelo.desktop
 appstreamcli validate --no-net /usr/share/metainfo/spirelo.metainfo.xml
+# shared-mime-info's trigger has taken the design files' type in.
+grep -q '^[0-9]*:application/x-spirelo-coil:\*\.spirelo-coil$' /usr/share/mime/globs2 ||
+  { echo "the MIME database does not know *.spirelo-coil"; exit 1; }
 for page in spirelo spirelo-calc; do
   man --warnings -l "/usr/share/man/man1/$page.1.gz" >/dev/null
 done

@@ -33,7 +33,7 @@ groups=(
   "test|localedef, with which the decimal-separator tests build their locales|locales"
   "test|mpmath, with which the scripts in tools/ recompute the tests' exact values|python3-mpmath"
   "test|a virtual display, a window manager and X tools, for the screenshot and window-manager scripts|xvfb xauth openbox x11-utils xdotool imagemagick"
-  "package|dpkg-dev for the package's library dependencies, lintian, AppStream and desktop-entry checkers|dpkg-dev lintian appstream desktop-file-utils"
+  "package|dpkg-dev for the package's library dependencies, lintian, AppStream and desktop-entry checkers, the MIME database|dpkg-dev lintian appstream desktop-file-utils shared-mime-info"
   "package|a virtual display and X tools, to see the installed program's window|xvfb xauth x11-utils xdotool"
 )
 

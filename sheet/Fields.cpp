@@ -4,90 +4,90 @@
 
 namespace sheet {
 
-void Fields::Set(std::string_view name, std::u16string text)
+void Fields::Set(Field field, std::u16string text)
 {
     for (Entry& entry : texts_)
-        if (entry.name == name) {
+        if (entry.field == field) {
             entry.text = std::move(text);
             return;
         }
-    texts_.push_back({name, std::move(text)});
+    texts_.push_back({field, std::move(text)});
 }
 
-void Fields::SetUnit(std::string_view name, int index)
+void Fields::SetUnit(Field field, int index)
 {
     for (auto& unit : units_)
-        if (unit.first == name) {
+        if (unit.first == field) {
             unit.second = index;
             return;
         }
-    units_.emplace_back(name, index);
+    units_.emplace_back(field, index);
 }
 
-bool Fields::Has(std::string_view name) const
+bool Fields::Has(Field field) const
 {
     for (const Entry& entry : texts_)
-        if (entry.name == name) return true;
+        if (entry.field == field) return true;
     return false;
 }
 
-const std::u16string& Fields::Text(std::string_view name) const
+const std::u16string& Fields::Text(Field field) const
 {
     static const std::u16string empty;
     for (const Entry& entry : texts_)
-        if (entry.name == name) return entry.text;
+        if (entry.field == field) return entry.text;
     return empty;
 }
 
-int Fields::Unit(std::string_view name) const
+int Fields::Unit(Field field) const
 {
     for (const auto& unit : units_)
-        if (unit.first == name) return unit.second;
+        if (unit.first == field) return unit.second;
     return -1;
 }
 
-// The name stays recorded when the rule throws.
+// The field stays recorded when the rule throws.
 template <class Read>
-auto Fields::Reading(std::string_view name, Read&& read) const
+auto Fields::Reading(Field field, Read&& read) const
 {
-    failedField_ = name;
-    const auto value = read(Text(name));
+    failedField_ = field;
+    const auto value = read(Text(field));
     failedField_ = {};
     return value;
 }
 
-Extended Fields::Real(std::string_view name) const
+Extended Fields::Real(Field field) const
 {
-    return Reading(name, [](std::u16string_view text) { return fieldtext::Real(text); });
+    return Reading(field, [](std::u16string_view text) { return fieldtext::Real(text); });
 }
 
-double Fields::WholeNumber(std::string_view name) const
+double Fields::WholeNumber(Field field) const
 {
-    return Reading(name, [](std::u16string_view text) { return fieldtext::WholeNumber(text); });
+    return Reading(field, [](std::u16string_view text) { return fieldtext::WholeNumber(text); });
 }
 
-double Fields::Millimetres(std::string_view name) const
+double Fields::Millimetres(Field field) const
 {
-    return Reading(name, [](std::u16string_view text) { return fieldtext::Millimetres(text); });
+    return Reading(field, [](std::u16string_view text) { return fieldtext::Millimetres(text); });
 }
 
-double Fields::DiameterAsRadius(std::string_view name) const
+double Fields::DiameterAsRadius(Field field) const
 {
-    return Reading(name,
+    return Reading(field,
                    [](std::u16string_view text) { return fieldtext::DiameterAsRadius(text); });
 }
 
-double Fields::NonZeroPitch(std::string_view name) const
+double Fields::NonZeroPitch(Field field) const
 {
-    return Reading(name, [](std::u16string_view text) {
+    return Reading(field, [](std::u16string_view text) {
         return RefuseZeroPitch(fieldtext::Millimetres(text));
     });
 }
 
-double Fields::WithUnit(std::string_view name, UnitKind kind, std::string_view unitName) const
+double Fields::WithUnit(Field field, UnitKind kind, Field unitList) const
 {
-    const int unit = Unit(unitName);
-    return Reading(name,
+    const int unit = Unit(unitList);
+    return Reading(field,
                    [&](std::u16string_view text) { return fieldtext::WithUnit(text, kind, unit); });
 }
 

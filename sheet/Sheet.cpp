@@ -45,7 +45,7 @@ struct ContextNagaoka {
 
 Answer InductanceAnswer(double inductance, const Fields& in)
 {
-    return {inductance, fieldtext::Result(inductance, UnitKind::Inductance, in.Unit("unit"))};
+    return {inductance, fieldtext::Result(inductance, UnitKind::Inductance, in.Unit(Field::unit))};
 }
 
 // The cross-section is already in the model; the length, then the turns or
@@ -53,17 +53,17 @@ Answer InductanceAnswer(double inductance, const Fields& in)
 template <class Model>
 Answer Forward(Model& model, const Fields& in)
 {
-    const double length = in.Millimetres("length");
-    if (in.Has("turns"))
-        model.SetLengthAndTurns(length, in.Real("turns").ToDouble());
+    const double length = in.Millimetres(Field::length);
+    if (in.Has(Field::turns))
+        model.SetLengthAndTurns(length, in.Real(Field::turns).ToDouble());
     else
-        model.SetLengthAndPitch(length, in.NonZeroPitch("pitch"));
+        model.SetLengthAndPitch(length, in.NonZeroPitch(Field::pitch));
     return InductanceAnswer(model.Calculate(), in);
 }
 
 Answer Solenoid(const Fields& in, Context& context)
 {
-    const double radius = in.DiameterAsRadius("diameter");
+    const double radius = in.DiameterAsRadius(Field::diameter);
     if (context.exact) {
         ExactInductanceCalculator<double> model;
         model.SetRadius(radius);
@@ -76,7 +76,7 @@ Answer Solenoid(const Fields& in, Context& context)
 
 Answer Square(const Fields& in, Context& context)
 {
-    const double side = in.Millimetres("side");
+    const double side = in.Millimetres(Field::side);
     if (context.exact) {
         ExactInductanceCalculator_Square<double> model;
         model.SetSide(side);
@@ -87,33 +87,33 @@ Answer Square(const Fields& in, Context& context)
     Answer answer = Forward(model, in);
     if (context.refuseNonPositiveSquare) {
         const double winding =
-            in.Has("turns") ? in.Real("turns").ToDouble() : in.Millimetres("pitch");
-        RefuseCancelledSquareInductance(answer.value, side, in.Millimetres("length"), winding);
+            in.Has(Field::turns) ? in.Real(Field::turns).ToDouble() : in.Millimetres(Field::pitch);
+        RefuseCancelledSquareInductance(answer.value, side, in.Millimetres(Field::length), winding);
     }
     return answer;
 }
 
-// A tool window's tab. The winding is the turns when "turns" is set and the
+// A tool window's tab. The winding is the turns when they are set and the
 // table can find the sought quantity from them, else the pitch.
 template <class Table>
 Answer FindInverse(const Fields& in, Shape shape, Sought sought)
 {
     const bool solenoid = shape == Shape::Solenoid;
     const auto readSize = [&] {
-        return solenoid ? in.DiameterAsRadius("diameter") : in.Millimetres("side");
+        return solenoid ? in.DiameterAsRadius(Field::diameter) : in.Millimetres(Field::side);
     };
-    const double inductance = in.WithUnit("inductance", UnitKind::Inductance, "unit");
-    const double first = sought == Sought::Size ? in.Millimetres("length") : readSize();
+    const double inductance = in.WithUnit(Field::inductance, UnitKind::Inductance, Field::unit);
+    const double first = sought == Sought::Size ? in.Millimetres(Field::length) : readSize();
     Given given = Given::Length;
     double second = 0;
     if (sought == Sought::Turns || sought == Sought::Pitch) {
-        second = in.Millimetres("length");
-    } else if (in.Has("turns") && SolveOf<Table>(shape, sought, Given::Turns)) {
+        second = in.Millimetres(Field::length);
+    } else if (in.Has(Field::turns) && SolveOf<Table>(shape, sought, Given::Turns)) {
         given = Given::Turns;
-        second = in.WholeNumber("turns");
+        second = in.WholeNumber(Field::turns);
     } else {
         given = Given::Pitch;
-        second = in.Millimetres("pitch");
+        second = in.Millimetres(Field::pitch);
     }
     const Extended found = SolveOf<Table>(shape, sought, given)(inductance, first, second);
     // The size is shown as the dimension that the user types: a diameter is twice the radius.

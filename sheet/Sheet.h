@@ -1,15 +1,15 @@
 #pragma once
 // The calculation sheet: every calculation of the windows, from the texts of
-// its fields (by name) to the text its result field shows, or to the error the
+// its fields to the text its result field shows, or to the error the
 // window raises, read in the window's order so that the first bad field in
 // that order is the one that fails. The windows fill the fields from their
 // edit fields and lists; spirelo-calc from its options. Qt-free.
 //
-// Field names: "diameter", "side", "length", "turns", "pitch", "inductance"
-// with the unit list "unit" (main and tool windows); "inductance",
-// "capacitance", "frequency" with the lists "inductance-unit",
-// "capacitance-unit" and "frequency-unit" (LC window). Where a window offers
-// the turns or the pitch, the turns are read when "turns" is set, else the pitch.
+// Fields (FieldNames.h): diameter, side, length, turns, pitch, inductance
+// with the unit list unit (main and tool windows); inductance, capacitance,
+// frequency with the lists inductance-unit, capacitance-unit and
+// frequency-unit (LC window). Where a window offers the turns or the pitch,
+// the turns are read when they are set, else the pitch.
 
 #include <string>
 #include <string_view>
@@ -61,11 +61,11 @@ struct Calculation {
 };
 
 // The main window's tabs: cross-section, length, then the turns (a real
-// number) or the pitch (refused when nearly 0); the inductance in "unit".
+// number) or the pitch (refused when nearly 0); the inductance in unit.
 extern const Calculation solenoid;  // "diameter"
 extern const Calculation square;    // "side"
 
-// The tool windows: the inductance in "unit", then the cross-section (or,
+// The tool windows: the inductance in unit, then the cross-section (or,
 // for the cross-section, the length), then the length or the winding (the
 // turns as a whole number); the result in turns or in millimetres.
 extern const Calculation turns, pitch, length, diameter;
@@ -73,13 +73,14 @@ extern const Calculation squareTurns, squarePitch, squareLength, squareSide;
 
 // The LC window's rows: a quantity's field and its unit list.
 struct Row {
-    std::string_view name;
-    std::string_view unit;
+    Field name;
+    Field unit;
     UnitKind kind;
 };
-inline constexpr Row inductanceRow{"inductance", "inductance-unit", UnitKind::Inductance};
-inline constexpr Row capacitanceRow{"capacitance", "capacitance-unit", UnitKind::Capacitance};
-inline constexpr Row frequencyRow{"frequency", "frequency-unit", UnitKind::Frequency};
+inline constexpr Row inductanceRow{Field::inductance, Field::inductanceUnit, UnitKind::Inductance};
+inline constexpr Row capacitanceRow{Field::capacitance, Field::capacitanceUnit,
+                                    UnitKind::Capacitance};
+inline constexpr Row frequencyRow{Field::frequency, Field::frequencyUnit, UnitKind::Frequency};
 
 // The LC window: the first row, then the second, each in its own unit; the
 // result in its list's unit.

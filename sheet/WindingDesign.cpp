@@ -107,10 +107,7 @@ std::string_view GradeName(winding::EnamelGrade grade)
     return "grade1";
 }
 
-bool Typed(const Fields& in, std::string_view name)
-{
-    return in.Has(name) && !Blank(in.Text(name));
-}
+bool Typed(const Fields& in, Field field) { return in.Has(field) && !Blank(in.Text(field)); }
 
 }  // namespace
 
@@ -119,25 +116,25 @@ WindingDesign DesignOf(const Fields& in, const WindingAnswer& answer)
     WindingDesign design;
     design.mode = answer.mode;
     design.lengthUnit = LengthUnit(in);
-    design.formerDiameter = LengthOf(in.Text("former"), design.lengthUnit);
-    const std::u16string& wire = in.Text("wire");
+    design.formerDiameter = LengthOf(in.Text(Field::former), design.lengthUnit);
+    const std::u16string& wire = in.Text(Field::wire);
     if (winding::ParseWireGauge(ToUtf8(wire))) design.wireGauge = Lower(wire);
     design.bareDiameter = answer.bareDiameter;
-    if (Typed(in, "wire-outer")) {
+    if (Typed(in, Field::wireOuter)) {
         design.enamel.clear();
         design.overallDiameter = answer.overallDiameter;
     } else {
-        design.enamel = GradeName(Grade(in.Text("enamel")));
+        design.enamel = GradeName(Grade(in.Text(Field::enamel)));
     }
     if (answer.mode != WindingMode::TurnsDesign)
-        design.turns = fieldtext::Real(in.Text("turns")).ToDouble();
+        design.turns = fieldtext::Real(in.Text(Field::turns)).ToDouble();
     design.inductance = answer.wantedInductance;
-    if (answer.mode != WindingMode::PitchDesign && Typed(in, "pitch"))
+    if (answer.mode != WindingMode::PitchDesign && Typed(in, Field::pitch))
         design.pitch = Pitch(in, answer.overallDiameter);
     if (answer.frequency > 0) design.frequency = answer.frequency;
     design.temperature = answer.temperature;
     design.mounting = MountingName(answer.mounting);
-    const std::u16string& former = in.Text("former-permittivity");
+    const std::u16string& former = in.Text(Field::formerPermittivity);
     if (Blank(former)) {
         design.formerMaterial = "air";
     } else if (const auto material = winding::FindFormerMaterial(ToUtf8(former))) {
@@ -146,8 +143,8 @@ WindingDesign DesignOf(const Fields& in, const WindingAnswer& answer)
         design.formerMaterial.clear();
         design.formerPermittivity = answer.formerPermittivity;
     }
-    design.inductanceUnit = ListEntry(UnitKind::Inductance, in.Unit("inductance-unit"));
-    design.frequencyUnit = ListEntry(UnitKind::Frequency, in.Unit("frequency-unit"));
+    design.inductanceUnit = ListEntry(UnitKind::Inductance, in.Unit(Field::inductanceUnit));
+    design.frequencyUnit = ListEntry(UnitKind::Frequency, in.Unit(Field::frequencyUnit));
     return design;
 }
 
@@ -155,31 +152,32 @@ Fields FieldsOf(const WindingDesign& design)
 {
     Fields fields;
     const int unit = ListEntry(UnitKind::Length, design.lengthUnit);
-    fields.SetUnit("length-unit", unit);
-    fields.Set("former", LengthText(design.formerDiameter, unit));
-    fields.Set("wire", design.wireGauge.empty() ? LengthText(design.bareDiameter, unit)
-                                                : FromUtf8(design.wireGauge));
+    fields.SetUnit(Field::lengthUnit, unit);
+    fields.Set(Field::former, LengthText(design.formerDiameter, unit));
+    fields.Set(Field::wire, design.wireGauge.empty() ? LengthText(design.bareDiameter, unit)
+                                                     : FromUtf8(design.wireGauge));
     if (design.overallDiameter)
-        fields.Set("wire-outer", LengthText(*design.overallDiameter, unit));
+        fields.Set(Field::wireOuter, LengthText(*design.overallDiameter, unit));
     else
-        fields.Set("enamel", FromUtf8(design.enamel));
+        fields.Set(Field::enamel, FromUtf8(design.enamel));
     if (design.mode != WindingMode::TurnsDesign && design.turns)
-        fields.Set("turns", RealText(*design.turns));
+        fields.Set(Field::turns, RealText(*design.turns));
     if (design.mode != WindingMode::Analysis && design.inductance)
-        fields.Set("inductance",
+        fields.Set(Field::inductance,
                    UnitText(*design.inductance, UnitKind::Inductance, design.inductanceUnit));
-    fields.SetUnit("inductance-unit", ListEntry(UnitKind::Inductance, design.inductanceUnit));
+    fields.SetUnit(Field::inductanceUnit, ListEntry(UnitKind::Inductance, design.inductanceUnit));
     if (design.mode != WindingMode::PitchDesign)
-        fields.Set("pitch", design.pitch == 0 ? std::u16string() : LengthText(design.pitch, unit));
-    fields.Set("frequency", design.frequency ? UnitText(*design.frequency, UnitKind::Frequency,
-                                                        design.frequencyUnit)
-                                             : std::u16string());
-    fields.SetUnit("frequency-unit", ListEntry(UnitKind::Frequency, design.frequencyUnit));
-    fields.Set("temperature", RealText(design.temperature));
-    fields.Set("mounting", FromUtf8(design.mounting));
-    fields.Set("former-permittivity", design.formerPermittivity
-                                          ? RealText(*design.formerPermittivity)
-                                          : FromUtf8(design.formerMaterial));
+        fields.Set(Field::pitch,
+                   design.pitch == 0 ? std::u16string() : LengthText(design.pitch, unit));
+    fields.Set(Field::frequency, design.frequency ? UnitText(*design.frequency, UnitKind::Frequency,
+                                                             design.frequencyUnit)
+                                                  : std::u16string());
+    fields.SetUnit(Field::frequencyUnit, ListEntry(UnitKind::Frequency, design.frequencyUnit));
+    fields.Set(Field::temperature, RealText(design.temperature));
+    fields.Set(Field::mounting, FromUtf8(design.mounting));
+    fields.Set(Field::formerPermittivity, design.formerPermittivity
+                                              ? RealText(*design.formerPermittivity)
+                                              : FromUtf8(design.formerMaterial));
     return fields;
 }
 

@@ -37,9 +37,17 @@ struct WindingDesign {
 };
 
 // The fields of the winding, in the sheet's reading order.
-inline constexpr std::array<std::string_view, 11> windingFieldNames = {
-    "former",    "wire",        "enamel",   "wire-outer",         "turns", "inductance", "pitch",
-    "frequency", "temperature", "mounting", "former-permittivity"};
+inline constexpr std::array windingFields = {Field::former,
+                                             Field::wire,
+                                             Field::enamel,
+                                             Field::wireOuter,
+                                             Field::turns,
+                                             Field::inductance,
+                                             Field::pitch,
+                                             Field::frequency,
+                                             Field::temperature,
+                                             Field::mounting,
+                                             Field::formerPermittivity};
 
 // The design that fields hold, given the answer that Winding(in) gave for
 // them (so the fields are known to be readable); the values are those the

@@ -56,40 +56,39 @@ std::u16string UnitText(UnitKind kind, int index)
 std::vector<ReportLine> DesignInputLines(const WindingDesign& d)
 {
     const Fields fields = FieldsOf(d);
-    const auto text = [&](std::string_view name) { return fields.Text(name); };
+    const auto text = [&](Field field) { return fields.Text(field); };
     std::vector<ReportLine> lines;
     const auto add = [&](std::string_view label, std::u16string value) {
         lines.push_back({std::string(label), std::move(value)});
     };
     const std::u16string length = UnitText(UnitKind::Length, d.lengthUnit);
-    add(i18n::translate("WindingDesignReport", "ボビンの直径"), WithUnit(text("former"), length));
+    add(Field::former.Caption(), WithUnit(text(Field::former), length));
     if (d.formerPermittivity)
-        add(i18n::translate("WindingDesignReport", "ボビンの比誘電率"),
-            text("former-permittivity"));
+        add(Field::formerPermittivity.Caption(), text(Field::formerPermittivity));
     else
         add(i18n::translate("WindingDesignReport", "ボビンの材質"),
             FromUtf8(MaterialText(d.formerMaterial)));
-    add(i18n::translate("WindingDesignReport", "線径"),
-        d.wireGauge.empty() ? WithUnit(text("wire"), length) : text("wire"));
+    add(Field::wire.Caption(),
+        d.wireGauge.empty() ? WithUnit(text(Field::wire), length) : text(Field::wire));
     if (d.overallDiameter)
-        add(i18n::translate("WindingDesignReport", "仕上がり外径"),
-            WithUnit(text("wire-outer"), length));
+        add(Field::wireOuter.Caption(), WithUnit(text(Field::wireOuter), length));
     else
-        add(i18n::translate("WindingDesignReport", "エナメル"), FromUtf8(EnamelText(d.enamel)));
+        add(Field::enamel.Caption(), FromUtf8(EnamelText(d.enamel)));
     add(i18n::translate("WindingDesignReport", "求めるもの"), FromUtf8(ModeText(d.mode)));
-    if (fields.Has("turns")) add(i18n::translate("WindingDesignReport", "巻き数"), text("turns"));
-    if (fields.Has("inductance"))
-        add(i18n::translate("WindingDesignReport", "目標のインダクタンス"),
-            WithUnit(text("inductance"), UnitText(UnitKind::Inductance, d.inductanceUnit)));
-    if (fields.Has("pitch"))
-        add(i18n::translate("WindingDesignReport", "ピッチ"),
-            d.pitch == 0 ? FromUtf8(i18n::translate("WindingDesignReport", "密巻き"))
-                         : WithUnit(text("pitch"), length));
-    add(i18n::translate("WindingDesignReport", "使用周波数"),
-        d.frequency ? WithUnit(text("frequency"), UnitText(UnitKind::Frequency, d.frequencyUnit))
-                    : FromUtf8(i18n::translate("WindingDesignReport", "なし")));
-    add(i18n::translate("WindingDesignReport", "線の温度"), WithUnit(text("temperature"), u"°C"));
-    add(i18n::translate("WindingDesignReport", "取り付け"),
+    if (fields.Has(Field::turns)) add(Field::turns.Caption(), text(Field::turns));
+    if (fields.Has(Field::inductance))
+        add(Field::inductance.Caption(),
+            WithUnit(text(Field::inductance), UnitText(UnitKind::Inductance, d.inductanceUnit)));
+    if (fields.Has(Field::pitch))
+        add(Field::pitch.Caption(), d.pitch == 0
+                                        ? FromUtf8(i18n::translate("WindingDesignReport", "密巻き"))
+                                        : WithUnit(text(Field::pitch), length));
+    add(Field::frequency.Caption(),
+        d.frequency
+            ? WithUnit(text(Field::frequency), UnitText(UnitKind::Frequency, d.frequencyUnit))
+            : FromUtf8(i18n::translate("WindingDesignReport", "なし")));
+    add(Field::temperature.Caption(), WithUnit(text(Field::temperature), u"°C"));
+    add(Field::mounting.Caption(),
         FromUtf8(d.mounting == "grounded"
                      ? i18n::translate("WindingDesignReport", "一端を接地")
                      : i18n::translate("WindingDesignReport", "両端を回路に接続")));

@@ -32,11 +32,11 @@ double NotUnderflowed(Extended typed, double si)
 
 double MillimetresOf(std::u16string_view text) { return LengthOf(text, 0); }
 
-double Millimetres(const Fields& in, std::string_view name) { return in.Rule(name, MillimetresOf); }
+double Millimetres(const Fields& in, Field field) { return in.Rule(field, MillimetresOf); }
 
 int LengthUnit(const Fields& in)
 {
-    const int unit = in.Unit("length-unit");
+    const int unit = in.Unit(Field::lengthUnit);
     return unit >= 0 && unit < int(UnitsOf(UnitKind::Length).entries.size()) ? unit : 0;
 }
 
@@ -46,16 +46,16 @@ double LengthOf(std::u16string_view text, int unit)
     return NotUnderflowed(typed, fieldtext::FromLength(typed, unit));
 }
 
-double Length(const Fields& in, std::string_view name)
+double Length(const Fields& in, Field field)
 {
     const int unit = LengthUnit(in);
-    return in.Rule(name, [unit](std::u16string_view text) { return LengthOf(text, unit); });
+    return in.Rule(field, [unit](std::u16string_view text) { return LengthOf(text, unit); });
 }
 
-double WithUnit(const Fields& in, std::string_view name, UnitKind kind, std::string_view unitName)
+double WithUnit(const Fields& in, Field field, UnitKind kind, Field unitList)
 {
-    const double factor = InputFactor(kind, in.Unit(unitName));
-    return in.Rule(name, [&](std::u16string_view text) {
+    const double factor = InputFactor(kind, in.Unit(unitList));
+    return in.Rule(field, [&](std::u16string_view text) {
         const Extended typed = fieldtext::Real(text);
         return NotUnderflowed(typed, (typed * factor).ToDouble());
     });
@@ -63,7 +63,7 @@ double WithUnit(const Fields& in, std::string_view name, UnitKind kind, std::str
 
 double Pitch(const Fields& in, double overallDiameter)
 {
-    const double pitch = Length(in, "pitch");
+    const double pitch = Length(in, Field::pitch);
     const int unit = LengthUnit(in);
     if (unit == 0) return pitch;
     const auto shown = [unit](double metres) {
@@ -84,7 +84,8 @@ double BareDiameterOf(std::u16string_view text, int unit)
 double BareDiameter(const Fields& in)
 {
     const int unit = LengthUnit(in);
-    return in.Rule("wire", [unit](std::u16string_view text) { return BareDiameterOf(text, unit); });
+    return in.Rule(Field::wire,
+                   [unit](std::u16string_view text) { return BareDiameterOf(text, unit); });
 }
 
 winding::EnamelGrade Grade(std::u16string_view text)

@@ -185,28 +185,31 @@ std::u16string MillimetreText(double metres)
 winding::SearchConstraints WindingSearch(const Fields& in)
 {
     winding::SearchConstraints c;
-    c.inductance = WithUnit(in, "inductance", UnitKind::Inductance, "inductance-unit");
-    c.frequency = WithUnit(in, "frequency", UnitKind::Frequency, "frequency-unit");
-    c.formerDiameters = in.Rule("former", Formers);
-    if (!Blank(in.Text("max-length"))) c.maxLength = Millimetres(in, "max-length");
-    if (!Blank(in.Text("max-wire-length"))) c.maxWireLength = in.Rule("max-wire-length", Real);
-    c.wires = in.Rule("wire", Wires);
-    c.enamel = in.Rule("enamel", Grade);
-    if (!Blank(in.Text("max-pitch-ratio"))) c.maxPitchRatio = in.Rule("max-pitch-ratio", Real);
-    c.mounting = in.Rule("mounting", MountingOf);
-    c.formerPermittivity = in.Rule("former-permittivity", Permittivity);
-    if (!Blank(in.Text("min-srf-ratio"))) c.minSelfResonanceRatio = in.Rule("min-srf-ratio", Real);
-    if (!Blank(in.Text("top"))) {
-        const double top =
-            in.Rule("top", [](std::u16string_view text) { return fieldtext::WholeNumber(text); });
+    c.inductance = WithUnit(in, Field::inductance, UnitKind::Inductance, Field::inductanceUnit);
+    c.frequency = WithUnit(in, Field::frequency, UnitKind::Frequency, Field::frequencyUnit);
+    c.formerDiameters = in.Rule(Field::former, Formers);
+    if (!Blank(in.Text(Field::maxLength))) c.maxLength = Millimetres(in, Field::maxLength);
+    if (!Blank(in.Text(Field::maxWireLength)))
+        c.maxWireLength = in.Rule(Field::maxWireLength, Real);
+    c.wires = in.Rule(Field::wire, Wires);
+    c.enamel = in.Rule(Field::enamel, Grade);
+    if (!Blank(in.Text(Field::maxPitchRatio)))
+        c.maxPitchRatio = in.Rule(Field::maxPitchRatio, Real);
+    c.mounting = in.Rule(Field::mounting, MountingOf);
+    c.formerPermittivity = in.Rule(Field::formerPermittivity, Permittivity);
+    if (!Blank(in.Text(Field::minSelfResonanceRatio)))
+        c.minSelfResonanceRatio = in.Rule(Field::minSelfResonanceRatio, Real);
+    if (!Blank(in.Text(Field::top))) {
+        const double top = in.Rule(
+            Field::top, [](std::u16string_view text) { return fieldtext::WholeNumber(text); });
         if (!(top >= 1 && top <= 1000))
-            in.Rule("top", [](std::u16string_view) -> int {
+            in.Rule(Field::top, [](std::u16string_view) -> int {
                 throw winding::EWindingError(std::string(i18n::translate(
                     "WindingSearchSheet", "示す設計の数は 1 から 1000 までにしてください。")));
             });
         c.top = static_cast<std::size_t>(top);
     }
-    if (!Blank(in.Text("temperature"))) c.temperature = in.Rule("temperature", Real);
+    if (!Blank(in.Text(Field::temperature))) c.temperature = in.Rule(Field::temperature, Real);
     return c;
 }
 
@@ -224,38 +227,38 @@ WindingAnswer AnswerOf(const winding::SearchDesign& design, const winding::Searc
             c.formerPermittivity};
 }
 
-std::string_view FieldOf(winding::SearchRejection rejection)
+Field FieldOf(winding::SearchRejection rejection)
 {
     switch (rejection) {
     case winding::SearchRejection::NoCoil:
-        return "inductance";
+        return Field::inductance;
     case winding::SearchRejection::Length:
-        return "max-length";
+        return Field::maxLength;
     case winding::SearchRejection::WireLength:
-        return "max-wire-length";
+        return Field::maxWireLength;
     case winding::SearchRejection::SelfResonance:
-        return "min-srf-ratio";
+        return Field::minSelfResonanceRatio;
     }
     return {};
 }
 
-std::string_view FieldOf(winding::WindingQuantity quantity)
+Field FieldOf(winding::WindingQuantity quantity)
 {
     using Q = winding::WindingQuantity;
     switch (quantity) {
     case Q::Former:
-        return "former";
+        return Field::former;
     case Q::Wire:
     case Q::OverallDiameter:
-        return "wire";
+        return Field::wire;
     case Q::Inductance:
-        return "inductance";
+        return Field::inductance;
     case Q::Frequency:
-        return "frequency";
+        return Field::frequency;
     case Q::Temperature:
-        return "temperature";
+        return Field::temperature;
     case Q::Permittivity:
-        return "former-permittivity";
+        return Field::formerPermittivity;
     case Q::Pitch:
     case Q::Turns:
     case Q::None:
@@ -268,22 +271,23 @@ Fields WindingFieldsOf(const winding::SearchDesign& design, const winding::Searc
                        const Fields& search)
 {
     Fields fields;
-    fields.Set("former", MillimetreText(design.formerDiameter));
+    fields.Set(Field::former, MillimetreText(design.formerDiameter));
     const std::string& wire = c.wires[design.wire].name;
-    fields.Set("wire", winding::ParseWireGauge(wire)
-                           ? FromUtf8(wire)
-                           : MillimetreText(design.wireUsed.bareDiameter));
-    fields.Set("enamel", search.Text("enamel"));
-    fields.Set("inductance", search.Text("inductance"));
-    fields.SetUnit("inductance-unit", search.Unit("inductance-unit"));
+    fields.Set(Field::wire, winding::ParseWireGauge(wire)
+                                ? FromUtf8(wire)
+                                : MillimetreText(design.wireUsed.bareDiameter));
+    fields.Set(Field::enamel, search.Text(Field::enamel));
+    fields.Set(Field::inductance, search.Text(Field::inductance));
+    fields.SetUnit(Field::inductanceUnit, search.Unit(Field::inductanceUnit));
     // The pitch the search gave the candidate, not the coil's own figure.
-    fields.Set("pitch", MillimetreText(design.pitchRatio * design.wireUsed.overallDiameter));
-    fields.Set("frequency", search.Text("frequency"));
-    fields.SetUnit("frequency-unit", search.Unit("frequency-unit"));
-    fields.Set("temperature", Blank(search.Text("temperature")) ? FloatToStr(c.temperature)
-                                                                : search.Text("temperature"));
-    fields.Set("mounting", search.Text("mounting"));
-    fields.Set("former-permittivity", search.Text("former-permittivity"));
+    fields.Set(Field::pitch, MillimetreText(design.pitchRatio * design.wireUsed.overallDiameter));
+    fields.Set(Field::frequency, search.Text(Field::frequency));
+    fields.SetUnit(Field::frequencyUnit, search.Unit(Field::frequencyUnit));
+    fields.Set(Field::temperature, Blank(search.Text(Field::temperature))
+                                       ? FloatToStr(c.temperature)
+                                       : search.Text(Field::temperature));
+    fields.Set(Field::mounting, search.Text(Field::mounting));
+    fields.Set(Field::formerPermittivity, search.Text(Field::formerPermittivity));
     return fields;
 }
 

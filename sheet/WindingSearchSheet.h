@@ -4,7 +4,7 @@
 // constraints, and a found design as the winding's answer, so that its
 // columns and its block are the winding's own. Qt-free.
 //
-// Fields (all texts, by name):
+// Fields (FieldNames.h; all texts):
 //   "inductance"        the wanted inductance in the list "inductance-unit"
 //   "frequency"         the working frequency in the list "frequency-unit"
 //   "former"            former diameters, mm: a list ("20,25,32,40"; ";" also
@@ -42,11 +42,11 @@ WindingAnswer AnswerOf(const winding::SearchDesign& design,
 std::string NothingFound(const winding::SearchOutcome& outcome);
 
 // The field of the constraint a rejection stands for.
-std::string_view FieldOf(winding::SearchRejection rejection);
+Field FieldOf(winding::SearchRejection rejection);
 
-// The field of the search a refusal of the model concerns; empty when it
-// concerns none of them.
-std::string_view FieldOf(winding::WindingQuantity quantity);
+// The field of the search a refusal of the model concerns; none (Field())
+// when it concerns none of them.
+Field FieldOf(winding::WindingQuantity quantity);
 
 // The winding's fields that make a found design again: the search's own
 // inductance, frequency, enamel, mounting, permittivity and temperature (20

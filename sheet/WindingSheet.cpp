@@ -22,28 +22,29 @@ namespace {
 using namespace windingfields;
 
 // The field of the quantity a refusal of the model concerns.
-std::string_view FieldOf(winding::WindingQuantity quantity, const Fields& in)
+Field FieldOf(winding::WindingQuantity quantity, const Fields& in)
 {
     using Q = winding::WindingQuantity;
     switch (quantity) {
     case Q::Former:
-        return "former";
+        return Field::former;
     case Q::Wire:
-        return "wire";
+        return Field::wire;
     case Q::OverallDiameter:
-        return in.Has("wire-outer") && !Blank(in.Text("wire-outer")) ? "wire-outer" : "enamel";
+        return in.Has(Field::wireOuter) && !Blank(in.Text(Field::wireOuter)) ? Field::wireOuter
+                                                                             : Field::enamel;
     case Q::Pitch:
-        return "pitch";
+        return Field::pitch;
     case Q::Turns:
-        return "turns";
+        return Field::turns;
     case Q::Inductance:
-        return "inductance";
+        return Field::inductance;
     case Q::Frequency:
-        return "frequency";
+        return Field::frequency;
     case Q::Temperature:
-        return "temperature";
+        return Field::temperature;
     case Q::Permittivity:
-        return "former-permittivity";
+        return Field::formerPermittivity;
     case Q::None:
         break;
     }
@@ -55,31 +56,31 @@ std::string_view FieldOf(winding::WindingQuantity quantity, const Fields& in)
 WindingAnswer Winding(const Fields& in)
 {
     winding::WindingInput input;
-    input.formerDiameter = Length(in, "former");
+    input.formerDiameter = Length(in, Field::former);
     const double bare = BareDiameter(in);
-    if (in.Has("wire-outer") && !Blank(in.Text("wire-outer"))) {
-        const double outer = Length(in, "wire-outer");
-        input.wire = in.Rule("wire-outer", [&](std::u16string_view) {
+    if (in.Has(Field::wireOuter) && !Blank(in.Text(Field::wireOuter))) {
+        const double outer = Length(in, Field::wireOuter);
+        input.wire = in.Rule(Field::wireOuter, [&](std::u16string_view) {
             return winding::MakeWireWithOverallDiameter(bare, outer);
         });
     } else {
-        const winding::EnamelGrade grade = in.Rule("enamel", Grade);
-        input.wire =
-            in.Rule("enamel", [&](std::u16string_view) { return winding::MakeWire(bare, grade); });
+        const winding::EnamelGrade grade = in.Rule(Field::enamel, Grade);
+        input.wire = in.Rule(Field::enamel,
+                             [&](std::u16string_view) { return winding::MakeWire(bare, grade); });
     }
-    const bool turnsGiven = in.Has("turns") && !Blank(in.Text("turns"));
-    const bool inductanceGiven = in.Has("inductance") && !Blank(in.Text("inductance"));
+    const bool turnsGiven = in.Has(Field::turns) && !Blank(in.Text(Field::turns));
+    const bool inductanceGiven = in.Has(Field::inductance) && !Blank(in.Text(Field::inductance));
     const WindingMode mode = !turnsGiven       ? WindingMode::TurnsDesign
                              : inductanceGiven ? WindingMode::PitchDesign
                                                : WindingMode::Analysis;
     std::optional<double> wanted;
     const auto real = [](std::u16string_view text) { return fieldtext::Real(text).ToDouble(); };
-    if (turnsGiven) input.turns = in.Rule("turns", real);
+    if (turnsGiven) input.turns = in.Rule(Field::turns, real);
     if (mode != WindingMode::Analysis)
-        wanted = WithUnit(in, "inductance", UnitKind::Inductance, "inductance-unit");
-    if (!Blank(in.Text("pitch"))) {
+        wanted = WithUnit(in, Field::inductance, UnitKind::Inductance, Field::inductanceUnit);
+    if (!Blank(in.Text(Field::pitch))) {
         if (mode == WindingMode::PitchDesign)
-            in.Rule("pitch", [](std::u16string_view) -> int {
+            in.Rule(Field::pitch, [](std::u16string_view) -> int {
                 throw winding::EWindingError(
                     std::string(i18n::translate("WindingSheet",
                                                 "巻数と目標のインダクタンスからピッチを求めるときは"
@@ -87,11 +88,11 @@ WindingAnswer Winding(const Fields& in)
             });
         input.pitch = Pitch(in, input.wire.overallDiameter);
     }
-    if (!Blank(in.Text("frequency")))
-        input.frequency = WithUnit(in, "frequency", UnitKind::Frequency, "frequency-unit");
-    if (!Blank(in.Text("temperature"))) input.temperature = in.Rule("temperature", real);
-    input.mounting = in.Rule("mounting", MountingOf);
-    input.formerPermittivity = in.Rule("former-permittivity", Permittivity);
+    if (!Blank(in.Text(Field::frequency)))
+        input.frequency = WithUnit(in, Field::frequency, UnitKind::Frequency, Field::frequencyUnit);
+    if (!Blank(in.Text(Field::temperature))) input.temperature = in.Rule(Field::temperature, real);
+    input.mounting = in.Rule(Field::mounting, MountingOf);
+    input.formerPermittivity = in.Rule(Field::formerPermittivity, Permittivity);
 
     WindingAnswer answer{mode,
                          {},

@@ -3,7 +3,7 @@
 // "winding" command's fields read by the program's field rules, the model's
 // result, and the texts both show of it. Qt-free.
 //
-// Fields (all texts, by name; a length in the unit of the list
+// Fields (FieldNames.h; all texts, a length in the unit of the list
 // "length-unit": mm, in or mil, mm when not set):
 //   "former"       former diameter, a length
 //   "wire"         bare wire diameter, a length, or a gauge name ("awg24", "swg24")

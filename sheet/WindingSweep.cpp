@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "Exceptions.h"
+#include "FieldText.h"
 #include "LogarithmicSpacing.h"
 #include "TextConversion.h"
 #include "Utf8.h"
@@ -107,10 +108,10 @@ std::vector<SweepPoint> FrequencySweep(const WindingAnswer& design, const SweepR
 {
     return Sweep(design, range, [&](winding::WindingInput& input, std::u16string text) {
         Fields fields;
-        fields.Set("frequency", std::move(text));
-        fields.SetUnit("frequency-unit", unit);
-        input.frequency =
-            windingfields::WithUnit(fields, "frequency", UnitKind::Frequency, "frequency-unit");
+        fields.Set(Field::frequency, std::move(text));
+        fields.SetUnit(Field::frequencyUnit, unit);
+        input.frequency = windingfields::WithUnit(fields, Field::frequency, UnitKind::Frequency,
+                                                  Field::frequencyUnit);
     });
 }
 
@@ -123,8 +124,11 @@ std::vector<SweepPoint> TurnsSweep(const WindingAnswer& design, const SweepRange
 
 std::vector<SweepPoint> PitchSweep(const WindingAnswer& design, const SweepRange& range)
 {
-    return Sweep(design, range, [](winding::WindingInput& input, std::u16string_view text) {
-        input.pitch = windingfields::MillimetresOf(text);
+    return Sweep(design, range, [&](winding::WindingInput& input, std::u16string text) {
+        Fields fields;
+        fields.Set(Field::pitch, std::move(text));
+        fields.SetUnit(Field::lengthUnit, design.lengthUnit);
+        input.pitch = windingfields::Pitch(fields, design.overallDiameter);
     });
 }
 
@@ -151,8 +155,11 @@ SweepRange TurnsPlotRange(const WindingAnswer& design)
 SweepRange PitchPlotRange(const WindingAnswer& design)
 {
     const auto written = [](long double value) { return StrToFloat(FloatToStr(value)); };
-    const long double closeWound = written(design.overallDiameter * 1e3L);
-    const long double widest = std::max(3 * closeWound, 1.5L * design.coil.pitch * 1e3L);
+    const auto inUnit = [&](double metres) {
+        return fieldtext::LengthInExtended(metres, design.lengthUnit);
+    };
+    const long double closeWound = written(inUnit(design.overallDiameter));
+    const long double widest = std::max(3 * closeWound, 1.5L * inUnit(design.coil.pitch));
     return {closeWound, written(widest), 101, false};
 }
 

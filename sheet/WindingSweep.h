@@ -38,8 +38,8 @@ struct SweepPoint {
 };
 
 // The working frequency across a range in the entry `unit` of the frequency
-// list; the turns as plain numbers; the pitch in millimetres. Values the
-// model refuses are left out.
+// list; the turns as plain numbers; the pitch in the answer's length unit,
+// read as the sheet reads the field. Values the model refuses are left out.
 std::vector<SweepPoint> FrequencySweep(const WindingAnswer& design, const SweepRange& range,
                                        int unit);
 std::vector<SweepPoint> TurnsSweep(const WindingAnswer& design, const SweepRange& range);

@@ -649,7 +649,7 @@
         <translation>Grade 3</translation>
     </message>
     <message>
-        <location filename="../forms/WindingFrm.cpp" line="+56"/>
+        <location filename="../forms/WindingFrm.cpp" line="+59"/>
         <source>外径を入力</source>
         <translation>Type the overall diameter</translation>
     </message>
@@ -719,7 +719,7 @@
         <translation>• %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -772,7 +772,7 @@
 <context>
     <name>TWindingPlotPage</name>
     <message>
-        <location filename="../forms/WindingPlotPage.cpp" line="+43"/>
+        <location filename="../forms/WindingPlotPage.cpp" line="+54"/>
         <source>設計ページで計算すると、その設計のグラフをここに表示します。</source>
         <translation>Calculate on the Design page to see that design&apos;s plots here.</translation>
     </message>
@@ -972,7 +972,7 @@
         <translation>&amp;Apply to Design</translation>
     </message>
     <message>
-        <location filename="../forms/WindingSearchPage.cpp" line="+82"/>
+        <location filename="../forms/WindingSearchPage.cpp" line="+84"/>
         <source>エナメルの種別</source>
         <translation>Enamel grade</translation>
     </message>
@@ -1654,82 +1654,82 @@
         <translation>Pitch for the turns and the inductance</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location filename="../sheet/FieldNames.h" line="+80"/>
         <source>ボビンの直径</source>
         <translation>Former diameter</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+15"/>
         <source>ボビンの比誘電率</source>
         <translation>Relative permittivity of the former</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../sheet/WindingDesignReport.cpp" line="+35"/>
         <source>ボビンの材質</source>
         <translation>Former material</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../sheet/FieldNames.h" line="-13"/>
         <source>線径</source>
         <translation>Bare wire diameter</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>仕上がり外径</source>
         <translation>Overall wire diameter</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-2"/>
         <source>エナメル</source>
         <translation>Enamel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../sheet/WindingDesignReport.cpp" line="+8"/>
         <source>求めるもの</source>
         <translation>Solved for</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../sheet/FieldNames.h" line="-19"/>
         <source>巻き数</source>
         <translation>Turns</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>目標のインダクタンス</source>
         <translation>Wanted inductance</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-2"/>
         <source>ピッチ</source>
         <translation>Pitch</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../sheet/WindingDesignReport.cpp" line="+7"/>
         <source>密巻き</source>
         <translation>close-wound</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../sheet/FieldNames.h" line="+7"/>
         <source>使用周波数</source>
         <translation>Operating frequency</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../sheet/WindingDesignReport.cpp" line="+5"/>
         <source>なし</source>
         <translation>none</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../sheet/FieldNames.h" line="+14"/>
         <source>線の温度</source>
         <translation>Wire temperature</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>取り付け</source>
         <translation>Mounting</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../sheet/WindingDesignReport.cpp" line="+4"/>
         <source>一端を接地</source>
         <translation>One end grounded</translation>
     </message>
@@ -2043,19 +2043,14 @@
         <translation>%1 turns</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>ピッチに対する L と Q</source>
         <translation>L and Q against the pitch</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>ピッチ (mm)</source>
-        <translation>Pitch (mm)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 mm</source>
-        <translation>%1 mm</translation>
+        <location line="+1"/>
+        <source>ピッチ (%1)</source>
+        <translation>Pitch (%1)</translation>
     </message>
 </context>
 <context>
@@ -2124,12 +2119,12 @@
         <translation>Cannot read the wires “%1” (for example awg14..awg30, swg16..swg30/2, 0.3..1.5/0.1, awg14,awg16,0.8).</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+99"/>
         <source>示す設計の数は 1 から 1000 までにしてください。</source>
         <translation>The number of designs shown must be from 1 to 1000.</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>目標のインダクタンスになるコイルを巻けません</source>
         <translation>no coil can be wound to the wanted inductance</translation>
     </message>
@@ -2157,7 +2152,7 @@
 <context>
     <name>WindingSheet</name>
     <message>
-        <location filename="../sheet/WindingReaders.cpp" line="+97"/>
+        <location filename="../sheet/WindingReaders.cpp" line="+98"/>
         <source>エナメルの種別は none、grade1、grade2、grade3 のいずれかで指定してください。</source>
         <translation>The enamel grade is one of none, grade1, grade2 and grade3.</translation>
     </message>
@@ -2167,7 +2162,7 @@
         <translation>Give the mounting as free (both ends to the circuit) or grounded (one end grounded).</translation>
     </message>
     <message>
-        <location filename="../sheet/WindingSheet.cpp" line="+84"/>
+        <location filename="../sheet/WindingSheet.cpp" line="+85"/>
         <source>巻数と目標のインダクタンスからピッチを求めるときは、ピッチを入力しないでください。</source>
         <translation>Leave the pitch empty when the pitch is found from the turns and the wanted inductance.</translation>
     </message>

@@ -2,6 +2,8 @@
 // tables in their three formats, --exact, and the real program.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "CliTesting.h"
 #include "KaBase.h"
 
@@ -9,6 +11,13 @@ namespace {
 
 using namespace clitest;
 using Args = std::vector<std::string>;
+
+// Every line of a text fits a terminal of 80 columns (the texts are ASCII).
+void ExpectLinesFitEightyColumns(const std::string& text)
+{
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
+}
 
 TEST(CommandLine, UsageErrorsExitWithTwoAndAShortUsage)
 {
@@ -28,23 +37,24 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndAShortUsage)
         {{"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--pitch", "2"},
          "give either --turns or --pitch"},
         {{"solenoid", "--diameter", "20", "--diameter", "30", "--length", "20", "--turns", "10"},
-         "--diameter given twice"},
-        {{"solenoid", "--diameter", "20", "--length", "20", "--turns"}, "--turns needs a value"},
+         "--diameter: At Most 1 required but received 2"},
+        {{"solenoid", "--diameter", "20", "--length", "20", "--turns"},
+         "--turns: 1 required N missing"},
         {{"solenoid", "20", "--length", "20", "--turns", "10"}, "unexpected argument '20'"},
         {{"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--unit", "H"},
-         "--inductance-unit is mH|uH|nH"},
+         "--inductance-unit: H not in {mH,uH,nH}"},
         {{"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--unit", "uF"},
-         "--inductance-unit is mH|uH|nH"},
+         "--inductance-unit: uF not in {mH,uH,nH}"},
         {{"solenoid", "--diameter", "20", "--length", "20", "--turns", "10", "--format", "xml"},
-         "--format is csv, tsv or json"},
+         "--format: xml not in {csv,tsv,json}"},
         {{"lc-frequency", "--inductance", "1", "--capacitance", "100", "--exact"},
-         "--exact is for the coil commands only"},
+         "lc-frequency: unknown option --exact"},
         {{"square-length", "--inductance", "1", "--side", "10", "--turns", "10"},
          "square-length: unknown option --turns"},
         {{"lc-frequency", "--inductance", "1", "--capacitance", "100", "--unit", "uH"},
          "unknown option --unit"},
         {{"lc-frequency", "--inductance", "1", "--capacitance", "100", "--frequency-unit", "GHz"},
-         "--frequency-unit is Hz|kHz|MHz"},
+         "--frequency-unit: GHz not in {Hz,kHz,MHz}"},
         // Ranges that are not ranges.
         {{"solenoid", "--diameter", "20", "--length", "20", "--turns", "1:2"},
          "--turns: a range is FROM:TO:STEP"},
@@ -64,6 +74,7 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndAShortUsage)
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find(mistake.problem), std::string::npos) << run.err;
         EXPECT_NE(run.err.find("usage: spirelo-calc"), std::string::npos) << run.err;
+        ExpectLinesFitEightyColumns(run.err);
     }
 }
 
@@ -71,6 +82,7 @@ TEST(CommandLine, HelpForTheProgramAndForEachCommand)
 {
     const CalcRun program = Calc({"--help"});
     EXPECT_EQ(program.status, ExitSuccess);
+    ExpectLinesFitEightyColumns(program.out);
     for (const char* command : {"solenoid", "square", "turns", "pitch", "length", "diameter",
                                 "square-turns", "square-pitch", "square-length", "square-side",
                                 "lc-frequency", "lc-capacitance", "lc-inductance"}) {
@@ -78,10 +90,14 @@ TEST(CommandLine, HelpForTheProgramAndForEachCommand)
         EXPECT_NE(program.out.find(std::string("\n  ") + command + " "), std::string::npos);
         const CalcRun help = Calc({command, "--help"});
         EXPECT_EQ(help.status, ExitSuccess);
-        EXPECT_EQ(help.out.rfind(std::string("usage: spirelo-calc ") + command + " ", 0), 0u)
+        EXPECT_NE(help.out.find(std::string("\nusage: spirelo-calc ") + command + " "),
+                  std::string::npos)
             << help.out;
         EXPECT_EQ(help.err, "");
+        ExpectLinesFitEightyColumns(help.out);
     }
+    for (const char* command : {"winding", "winding-search"})
+        ExpectLinesFitEightyColumns(Calc({command, "--help"}).out);
     EXPECT_NE(Calc({"square-length", "--help"}).out.find("--pitch MM"), std::string::npos);
     // Both kinds of range, in the program's help and in each command's.
     for (const std::string& help : {program.out, Calc({"winding", "--help"}).out}) {

@@ -236,6 +236,8 @@ TEST(Commands, ReadWithAFullStopWhateverTheWindowsSeparator)
 
 namespace {
 
+using sheet::Field;
+
 // A table keeps the last solenoid's coefficient for its rows; a coefficient
 // that faulted is not kept, so the same coil faults again, and the next coil
 // gets its own value.
@@ -261,16 +263,28 @@ TEST(Commands, AFailedReadingNamesItsOption)
 {
     const struct {
         const char* command;
-        std::vector<std::pair<const char*, const char16_t*>> options;
-        std::string_view field;
+        std::vector<std::pair<Field, const char16_t*>> options;
+        Field field;
     } cases[] = {
-        {"solenoid", {{"diameter", u"20"}, {"length", u"x"}, {"pitch", u"y"}}, "length"},
-        {"solenoid", {{"diameter", u"20"}, {"length", u"20"}, {"pitch", u"0"}}, "pitch"},
-        {"length", {{"inductance", u"1"}, {"diameter", u"20"}, {"turns", u"1.5"}}, "turns"},
-        {"diameter", {{"inductance", u""}, {"length", u"x"}, {"pitch", u"2"}}, "inductance"},
-        {"lc-capacitance", {{"frequency", u"7100"}, {"inductance", u"1e400"}}, "inductance"},
-        {"solenoid", {{"diameter", u"20"}, {"length", u"0"}, {"turns", u"10"}}, ""},
-        {"turns", {{"inductance", u"1"}, {"diameter", u"20"}, {"length", u"20"}}, ""},
+        {"solenoid",
+         {{Field::diameter, u"20"}, {Field::length, u"x"}, {Field::pitch, u"y"}},
+         Field::length},
+        {"solenoid",
+         {{Field::diameter, u"20"}, {Field::length, u"20"}, {Field::pitch, u"0"}},
+         Field::pitch},
+        {"length",
+         {{Field::inductance, u"1"}, {Field::diameter, u"20"}, {Field::turns, u"1.5"}},
+         Field::turns},
+        {"diameter",
+         {{Field::inductance, u""}, {Field::length, u"x"}, {Field::pitch, u"2"}},
+         Field::inductance},
+        {"lc-capacitance",
+         {{Field::frequency, u"7100"}, {Field::inductance, u"1e400"}},
+         Field::inductance},
+        {"solenoid", {{Field::diameter, u"20"}, {Field::length, u"0"}, {Field::turns, u"10"}}, {}},
+        {"turns",
+         {{Field::inductance, u"1"}, {Field::diameter, u"20"}, {Field::length, u"20"}},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
@@ -280,7 +294,24 @@ TEST(Commands, AFailedReadingNamesItsOption)
         for (const auto& [option, text] : c.options) inputs.Set(option, text);
         const Outcome outcome = Calculate(*command, inputs);
         EXPECT_EQ(outcome.field, c.field);
-        EXPECT_EQ(outcome.ok, c.field.empty() && std::string_view(c.command) == "turns");
+        EXPECT_EQ(outcome.ok, !c.field && std::string_view(c.command) == "turns");
+    }
+}
+
+// The options are the sheet's fields, each found again by its name (as an
+// input file's header gives it), their unit options too.
+TEST(Commands, EveryOptionIsAListedField)
+{
+    for (const Command& command : Commands()) {
+        SCOPED_TRACE(std::string(command.name));
+        std::vector<Field> options;
+        for (const ValueOption& value : command.values) {
+            options.push_back(value.name);
+            if (value.unitOption) options.push_back(value.unitOption);
+        }
+        for (const UnitOption& unit : command.units) options.push_back(unit.name);
+        if (command.result.unitOption) options.push_back(command.result.unitOption);
+        for (const Field& option : options) EXPECT_EQ(sheet::FieldNamed(option.Name()), option);
     }
 }
 

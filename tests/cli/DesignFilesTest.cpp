@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <unistd.h>
 
@@ -133,17 +134,16 @@ TEST_F(DesignFiles, RefusesOptionsBesideADesignAndWhatSaveCannotKeep)
         Args arguments;
         std::string problem;
     } cases[] = {
-        {{"winding", "--design", path, "--former", "30"},
-         "--former is given by the design file of --design, not beside it"},
+        {{"winding", "--design", path, "--former", "30"}, "--former excludes --design"},
         {{"winding", "--design", path, "--frequency-unit", "kHz"},
-         "--frequency-unit is given by the design file of --design, not beside it"},
-        {{"winding", "--design", path, "--input", csv},
-         "--input is given by the design file of --design, not beside it"},
+         "--frequency-unit excludes --design"},
+        {{"winding", "--design", path, "--input", csv}, "--input excludes --design"},
         {{"winding", "--former", "20", "--wire", "0.8", "--save", path, "--input", csv},
-         "--save keeps the design of one calculation: not with a range or a list"},
+         "--input excludes --save"},
         {{"winding", "--former", "20", "--wire", "0.8", "--turns", "10:20:5", "--save", path},
          "--save keeps the design of one calculation: not with a range or a list"},
-        {{"winding", "--design", path, "--design", path}, "--design given twice"},
+        {{"winding", "--design", path, "--design", path},
+         "--design: At Most 1 required but received 2"},
         {{"turns", "--design", path}, "unknown option --design"},
     };
     for (const auto& c : cases) {
@@ -201,10 +201,14 @@ TEST_F(DesignFiles, RefusesAFileThatCannotBeReadOrWrittenOnOneLine)
 
 TEST(DesignFileHelp, NamesBothOptionsForTheWindingAlone)
 {
+    // The help as its words, one blank between each two, wherever its lines break.
+    const auto joined = [](const std::string& text) {
+        return std::regex_replace(text, std::regex("\\s+"), " ");
+    };
     const CalcRun help = Calc({"winding", "--help"});
     EXPECT_NE(
-        help.out.find(
-            "\n       spirelo-calc winding --design FILE [--save FILE] [--format csv|tsv|json]\n"),
+        joined(help.out).find(
+            " spirelo-calc winding --design FILE [--save FILE] [--format FORMAT:{csv,tsv,json}] "),
         std::string::npos)
         << help.out;
     EXPECT_NE(
@@ -214,11 +218,10 @@ TEST(DesignFileHelp, NamesBothOptionsForTheWindingAlone)
         help.out.find("  --save FILE               after one calculation that succeeds, write its"),
         std::string::npos);
     EXPECT_EQ(Calc({"turns", "--help"}).out.find("--design"), std::string::npos);
-    EXPECT_NE(
-        Calc({"--help"})
-            .out.find("winding --save FILE and --design FILE write and read the winding window's\n"
-                      "design files (.spirelo-coil).\n"),
-        std::string::npos);
+    EXPECT_NE(joined(Calc({"--help"}).out)
+                  .find("winding --save FILE and --design FILE write and read the winding "
+                        "window's design files (.spirelo-coil)."),
+              std::string::npos);
 }
 
 }  // namespace

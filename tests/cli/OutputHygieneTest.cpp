@@ -185,9 +185,20 @@ TEST(LetterCase, FormatsAndLanguagesInAnyCaseUnitsInTheirOwn)
         arguments.insert(arguments.end(), more.begin(), more.end());
         return arguments;
     };
+    const auto tank = [](Args more) {
+        Args arguments{"lc-frequency", "--inductance", "1", "--capacitance", "1,2"};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return arguments;
+    };
     const struct {
         Args arguments, same;
     } alike[] = {
+        // The windows' spellings and the micro sign stand for the ASCII names.
+        {with({"--unit", "\u00b5H"}), with({"--unit", "uH"})},
+        {with({"--unit", "\u03bcH"}), with({"--unit", "uH"})},
+        {tank({"--capacitance-unit", "\u00b5F"}), tank({"--capacitance-unit", "uF"})},
+        {tank({"--capacitance-unit", "\u03bcF"}), tank({"--capacitance-unit", "uF"})},
+        {tank({"--frequency-unit", " Hz"}), tank({"--frequency-unit", "Hz"})},
         {with({"--format", "JSON"}), with({"--format", "json"})},
         {with({"--format", "Tsv"}), with({"--format", "tsv"})},
         {with({"--format=CSV"}), coil},
@@ -210,13 +221,13 @@ TEST(LetterCase, FormatsAndLanguagesInAnyCaseUnitsInTheirOwn)
         Args arguments;
         std::string problem;
     } refused[] = {
-        {with({"--unit", "MH"}), "--inductance-unit is mH|uH|nH"},
-        {with({"--unit", "UH"}), "--inductance-unit is mH|uH|nH"},
+        {with({"--unit", "MH"}), "--inductance-unit: MH not in {mH,uH,nH}"},
+        {with({"--unit", "UH"}), "--inductance-unit: UH not in {mH,uH,nH}"},
         {{"lc-frequency", "--inductance", "1", "--capacitance", "100", "--frequency-unit", "mhz"},
-         "--frequency-unit is Hz|kHz|MHz"},
+         "--frequency-unit: mhz not in {Hz,kHz,MHz}"},
         {{"lc-frequency", "--inductance", "1", "--capacitance", "100", "--capacitance-unit", "PF"},
-         "--capacitance-unit is uF|nF|pF"},
-        {with({"--format", "jsonl"}), "--format is csv, tsv or json"},
+         "--capacitance-unit: PF not in {uF,nF,pF}"},
+        {with({"--format", "jsonl"}), "--format: jsonl not in {csv,tsv,json}"},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(Joined(c.arguments));

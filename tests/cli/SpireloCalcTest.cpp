@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <unistd.h>
 
@@ -130,14 +131,23 @@ TEST(CommandLineForms, RepeatedOptionsAndStrayArgumentsAreRefused)
         Args arguments;
         std::string problem;
     } cases[] = {
-        {with({"--unit", "mH", "--unit", "nH"}), "--inductance-unit given twice"},
-        {with({"--unit", "mH", "--inductance-unit", "nH"}), "--inductance-unit given twice"},
-        {with({"--format", "json", "--format", "csv"}), "--format given twice"},
-        {with({"--exact", "--exact"}), "--exact given twice"},
-        {with({"--turns", "10"}), "--turns given twice"},
+        {with({"--unit", "mH", "--unit", "nH"}),
+         "--inductance-unit: At Most 1 required but received 2"},
+        {with({"--unit", "mH", "--inductance-unit", "nH"}),
+         "--inductance-unit: At Most 1 required but received 2"},
+        {with({"--format", "json", "--format", "csv"}),
+         "--format: At Most 1 required but received 2"},
+        {with({"--exact", "--exact"}), "--exact: At Most 1 required but received 2"},
+        {with({"--turns", "10"}), "--turns: At Most 1 required but received 2"},
+        {with({"--lang", "en", "--lang", "en"}), "--lang: At Most 1 required but received 2"},
+        // Before and after the command.
+        {{"--lang", "en", "solenoid", "--diameter", "20", "--length", "20", "--turns", "10",
+          "--lang", "en"},
+         "--lang: At Most 1 required but received 2"},
         {with({"--", "5"}), "unexpected argument '5'"},
         {with({"--bogus=1"}), "unknown option --bogus"},
-        {with({"--exact=maybe"}), "--exact takes no value"},
+        {with({"--bogus", "--help"}), "unknown option --bogus"},
+        {with({"--exact=maybe"}), "Could not convert: --exact = maybe"},
         {{"lc-frequency", "--inductance", "1", "--capacitance", "100", "--unit", "uH"},
          "unknown option --unit"},
     };
@@ -600,18 +610,22 @@ TEST(Help, DescribesEveryOptionOfEveryCommand)
             EXPECT_NE(help.out.find("\n  --" + std::string(value.name) + " "), std::string::npos)
                 << value.name;
         for (const UnitOption& unit : command.units) {
+            // The option by its names, the coil commands' alias beside it,
+            // with its choices.
             const std::string option =
-                unit.name == "unit" ? "inductance-unit" : std::string(unit.name);
-            const std::size_t line = help.out.find("\n  --" + option + " UNIT");
+                unit.name == sheet::Field::unit ? "inductance-unit,--unit" : std::string(unit.name);
+            const std::map<UnitKind, std::string> choices{{UnitKind::Inductance, "{mH,uH,nH}"},
+                                                          {UnitKind::Capacitance, "{uF,nF,pF}"},
+                                                          {UnitKind::Frequency, "{Hz,kHz,MHz}"},
+                                                          {UnitKind::Length, "{mm,in,mil}"}};
+            const std::size_t line =
+                help.out.find("\n  --" + option + " UNIT:" + choices.at(unit.kind) + "\n");
             ASSERT_NE(line, std::string::npos) << option;
             // The option's lines, up to the next option, joined.
             const std::string described =
                 std::regex_replace(help.out.substr(line, help.out.find("\n  -", line + 1) - line),
                                    std::regex("\n +"), " ");
             EXPECT_NE(described.find("(default "), std::string::npos) << described;
-            if (unit.name == "unit") {
-                EXPECT_NE(described.find("--unit"), std::string::npos) << described;
-            }
         }
         const bool dimensions = command.values.back().reading != Reading::WithUnit;
         EXPECT_EQ(help.out.find("millimetres") != std::string::npos, dimensions);
@@ -620,6 +634,8 @@ TEST(Help, DescribesEveryOptionOfEveryCommand)
     }
     EXPECT_EQ(Calc({"help", "coil"}).status, ExitUsage);
     EXPECT_EQ(Calc({"help"}).out, Calc({"--help"}).out);
+    // --help before the command asks for the command's help.
+    EXPECT_EQ(Calc({"--help", "square", "--side", "1"}).out, Calc({"help", "square"}).out);
 
     const CalcRun version = Calc({"--version"});
     EXPECT_EQ(version.status, ExitSuccess);
@@ -697,13 +713,25 @@ TEST(Languages, TheMessagesFollowTheUsersLanguageAndTheNumbersDoNot)
 
 TEST(Languages, AnUnknownLanguageIsAUsageError)
 {
-    for (const Args& arguments : {Args{"--lang", "fr", "--help"}, Args{"solenoid", "--lang"},
-                                  Args{"--lang", "en", "--lang", "ja", "--version"}}) {
-        SCOPED_TRACE(Joined(arguments));
-        const CalcRun run = Calc(arguments);
+    const struct {
+        Args arguments;
+        std::string problem;
+    } cases[] = {
+        {{"--lang", "fr", "--help"}, "spirelo-calc: --lang: fr not in {ja,en}"},
+        {{"--lang=en_US", "solenoid"}, "spirelo-calc: solenoid: --lang: en_US not in {ja,en}"},
+        {{"solenoid", "--lang"},
+         "spirelo-calc: solenoid: --lang: 1 required LANGUAGE:{ja,en} missing"},
+        {{"--lang", "en", "--lang", "ja", "--version"},
+         "spirelo-calc: --lang: At Most 1 required but received 2"},
+        {{"--lang", "en", "help", "--lang", "ja"},
+         "spirelo-calc: --lang: At Most 1 required but received 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Joined(c.arguments));
+        const CalcRun run = Calc(c.arguments);
         EXPECT_EQ(run.status, ExitUsage);
         EXPECT_EQ(run.out, "");
-        EXPECT_TRUE(run.err.starts_with("spirelo-calc: --lang ")) << run.err;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.problem) << run.err;
     }
 }
 

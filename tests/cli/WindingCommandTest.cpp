@@ -306,7 +306,7 @@ TEST(WindingCommand, TheLengthUnitInTablesRefusalsAndUsage)
     const CalcRun centimetres = Calc(
         {"winding", "--former", "2", "--wire", "0.08", "--turns", "10", "--length-unit", "cm"});
     EXPECT_EQ(centimetres.status, ExitUsage);
-    EXPECT_NE(centimetres.err.find("--length-unit is mm|in|mil"), std::string::npos)
+    EXPECT_NE(centimetres.err.find("--length-unit: cm not in {mm,in,mil}"), std::string::npos)
         << centimetres.err;
 }
 

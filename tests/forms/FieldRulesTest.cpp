@@ -90,9 +90,9 @@ TEST(UnitLists, ReadAndWriteThroughTheSelectedEntry)
         list.setCurrentIndex(entry.index);
         QLineEdit field(" 1.5 ");
         sheet::Fields fields;
-        SetField(fields, "value", &field);
-        SetUnit(fields, "unit", &list);
-        EXPECT_EQ(fields.WithUnit("value", entry.kind, "unit"),
+        SetField(fields, sheet::Field::length, &field);
+        SetUnit(fields, sheet::Field::unit, &list);
+        EXPECT_EQ(fields.WithUnit(sheet::Field::length, entry.kind, sheet::Field::unit),
                   static_cast<double>(1.5L * entry.inputFactor));
         const double si = 0.0375;
         EXPECT_EQ(ResultText(si, &list, entry.kind),
@@ -148,8 +148,8 @@ TEST(ResultTexts, FollowTheDecimalSeparator)
 void ReadMillimetres(const QLineEdit* field)
 {
     sheet::Fields fields;
-    SetField(fields, "length", field);
-    fields.Millimetres("length");
+    SetField(fields, sheet::Field::length, field);
+    fields.Millimetres(sheet::Field::length);
 }
 
 template <class Body>

@@ -266,14 +266,14 @@ TEST_F(WindingWindow, ADesignTakenFromTheSearchIsInMillimetres)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(WindingForm));
     In<QComboBox>("LengthUnit_ComboBox")->setCurrentIndex(1);  // in
     sheet::Fields found;
-    found.Set("former", u"20");
-    found.Set("wire", u"awg24");
-    found.Set("enamel", u"grade1");
-    found.Set("inductance", u"2");
-    found.SetUnit("inductance-unit", 1);  // μH
-    found.Set("pitch", u"0.6");
-    found.Set("frequency", u"7");
-    found.SetUnit("frequency-unit", 2);  // MHz
+    found.Set(sheet::Field::former, u"20");
+    found.Set(sheet::Field::wire, u"awg24");
+    found.Set(sheet::Field::enamel, u"grade1");
+    found.Set(sheet::Field::inductance, u"2");
+    found.SetUnit(sheet::Field::inductanceUnit, 1);  // μH
+    found.Set(sheet::Field::pitch, u"0.6");
+    found.Set(sheet::Field::frequency, u"7");
+    found.SetUnit(sheet::Field::frequencyUnit, 2);  // MHz
     const auto shown = MessagesShownBy([&] { WindingForm->CalculateDesign(found); });
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(In<QComboBox>("LengthUnit_ComboBox")->currentIndex(), 0);

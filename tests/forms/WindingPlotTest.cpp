@@ -16,16 +16,20 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QtCharts/QAbstractAxis>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QLogValueAxis>
 
-#include "WindingWindowTesting.h"
+#include "TextConversion.h"
 #include "WindingPlotPage.h"
+#include "WindingSweep.h"
+#include "WindingWindowTesting.h"
 
 namespace mainfrm_test {
 namespace {
@@ -265,6 +269,112 @@ TEST_F(WindingPlots, AgainstTheDesignTheTurnsAndThePitch)
     EXPECT_EQ(pitches.rows[40][pitches.Column("inductance_uH")],
               closeWound.rows.at(0)[closeWound.Column("inductance_uH")]);
     EXPECT_EQ(pitches.rows[40][pitches.Column("q")], closeWound.rows.at(0)[closeWound.Column("q")]);
+}
+
+// The pitch view follows the design page's length unit: its axis, its
+// read-out and the design's mark in that unit, its CSV spirelo-calc's table
+// of the same range with --length-unit, row by row.
+TEST_F(WindingPlots, ThePitchIsPlottedInTheLengthUnit)
+{
+    const struct {
+        int unit;
+        const char *name, *former, *wire, *outer;
+    } units[] = {{0, "mm", "20", "0.8", "0.86"},
+                 {1, "in", "0.8", "0.032", "0.034"},
+                 {2, "mil", "800", "32", "34"}};
+    for (const auto& unit : units) {
+        SCOPED_TRACE(unit.name);
+        const std::string lengths = std::string(" --former ") + unit.former + " --wire " +
+                                    unit.wire + " --wire-outer " + unit.outer + " --length-unit " +
+                                    unit.name;
+        WindingForm->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(WindingForm));
+        In<QTabWidget>("WindingPages")->setCurrentWidget(In<QWidget>("DesignPage"));
+        In<QComboBox>("LengthUnit_ComboBox")->setCurrentIndex(unit.unit);
+        TypeIn("Former_Edit", QString::fromLatin1(unit.former));
+        TypeIn("Wire_Edit", QString::fromLatin1(unit.wire));
+        In<QComboBox>("Enamel_ComboBox")->setCurrentIndex(4);
+        TypeIn("WireOuter_Edit", QString::fromLatin1(unit.outer));
+        QTest::mouseClick(In<QRadioButton>("Turns_RadioButton"), Qt::LeftButton);
+        TypeIn("Turns_Edit", QStringLiteral("29"));
+        TypeIn("Frequency_Edit", QStringLiteral("7"));
+        In<QComboBox>("FrequencyUnit_ComboBox")->setCurrentIndex(2);  // MHz
+        QTest::mouseClick(In<QPushButton>("Calc_Button"), Qt::LeftButton);
+        PlotViewer* viewer = ShowPlots();
+        ASSERT_NE(viewer, nullptr);
+        viewer->ChooseView(5);
+
+        const QString unitText = QString::fromLatin1(unit.name);
+        EXPECT_EQ(Chart()->chart()->axes(Qt::Horizontal).front()->titleText(),
+                  QStringLiteral("ピッチ (%1)").arg(unitText));
+        // Close-wound: the design is marked at the overall diameter as typed.
+        EXPECT_TRUE(Chart()->accessibleDescription().contains(
+            QStringLiteral("この設計は %1 %2 で").arg(QString::fromLatin1(unit.outer), unitText)))
+            << Chart()->accessibleDescription().toStdString();
+        Chart()->setFocus();
+        QTest::keyClick(Chart(), Qt::Key_Home);
+        const QString readout = In<QLabel>("Readout_Label")->text();
+        EXPECT_TRUE(readout.startsWith(
+            QStringLiteral("%1 %2: ").arg(QString::fromLatin1(unit.outer), unitText)))
+            << readout.toStdString();
+
+        const Table csv = ReadCsv(viewer->Csv().toStdString());
+        ASSERT_EQ(csv.header.front(), "pitch_" + std::string(unit.name));
+        ASSERT_EQ(csv.rows.size(), 101u);
+        EXPECT_EQ(csv.rows.front()[0], unit.outer);
+        const sheet::SweepRange range{
+            StrToFloat(QString::fromStdString(csv.rows.front()[0]).toStdU16String()),
+            StrToFloat(QString::fromStdString(csv.rows.back()[0]).toStdU16String()),
+            csv.rows.size(), false};
+        const Table table = ReadCsv(RunCalc("winding" + lengths + " --turns 29 --pitch " +
+                                            sheet::CommandLineRange(range) +
+                                            " --frequency 7 --frequency-unit MHz"));
+        ASSERT_EQ(table.rows.size(), csv.rows.size()) << sheet::CommandLineRange(range);
+        const int given = table.Column("given_pitch_" + std::string(unit.name));
+        for (std::size_t r = 0; r < csv.rows.size(); ++r) {
+            EXPECT_EQ(csv.rows[r][0], table.rows[r][given]) << r;
+            for (std::size_t c = 1; c < csv.header.size(); ++c)
+                EXPECT_EQ(csv.rows[r][c], table.rows[r][table.Column(csv.header[c])])
+                    << csv.header[c] << " row " << r;
+        }
+    }
+}
+
+// An input changed on the design page leaves the plot page without the
+// design before: the page says to calculate, and draws nothing while hidden;
+// the next calculation shows the new design there.
+TEST_F(WindingPlots, AnInputChangeTakesTheOldDesignOffThePlotPage)
+{
+    CalculateTheWorkedExample();
+    PlotViewer* viewer = ShowPlots();
+    ASSERT_NE(viewer, nullptr);
+    auto* note = In<QLabel>("PlotNote_Label");
+    EXPECT_FALSE(note->isVisible());
+    const QChart* drawn = Chart()->chart();
+
+    auto* pages = In<QTabWidget>("WindingPages");
+    pages->setCurrentWidget(In<QWidget>("DesignPage"));
+    TypeIn("Frequency_Edit", "8");
+    ASSERT_TRUE(In<QPlainTextEdit>("Result_PlainTextEdit")->toPlainText().isEmpty());
+    EXPECT_EQ(Chart()->chart(), drawn);
+    ShowPlots();
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_FALSE(viewer->Widget()->isVisible());
+    EXPECT_FALSE(Chart()->isVisible());
+
+    // The next calculation is drawn; a changed list clears the page again.
+    pages->setCurrentWidget(In<QWidget>("DesignPage"));
+    QTest::mouseClick(In<QPushButton>("Calc_Button"), Qt::LeftButton);
+    ShowPlots();
+    EXPECT_TRUE(Chart()->isVisible());
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_TRUE(Chart()->accessibleDescription().contains(QStringLiteral("使用周波数 8 MHz")))
+        << Chart()->accessibleDescription().toStdString();
+    pages->setCurrentWidget(In<QWidget>("DesignPage"));
+    In<QComboBox>("Mounting_ComboBox")->setCurrentIndex(1);
+    ShowPlots();
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_FALSE(Chart()->isVisible());
 }
 
 // The read-out follows a hovered curve to its nearest point and the arrow

@@ -111,16 +111,16 @@ protected:
     static winding::SearchOutcome SheetSearch(winding::SearchConstraints& constraints)
     {
         sheet::Fields fields;
-        fields.Set("inductance", u"2");
-        fields.SetUnit("inductance-unit", 1);  // μH
-        fields.Set("frequency", u"7");
-        fields.SetUnit("frequency-unit", 2);  // MHz
-        fields.Set("former", u"10,20");
-        fields.Set("wire", u"awg20..awg26");
-        fields.Set("max-length", u"100");
-        fields.Set("max-pitch-ratio", u"1.5");
-        fields.Set("min-srf-ratio", u"3");
-        fields.Set("top", u"30");
+        fields.Set(sheet::Field::inductance, u"2");
+        fields.SetUnit(sheet::Field::inductanceUnit, 1);  // μH
+        fields.Set(sheet::Field::frequency, u"7");
+        fields.SetUnit(sheet::Field::frequencyUnit, 2);  // MHz
+        fields.Set(sheet::Field::former, u"10,20");
+        fields.Set(sheet::Field::wire, u"awg20..awg26");
+        fields.Set(sheet::Field::maxLength, u"100");
+        fields.Set(sheet::Field::maxPitchRatio, u"1.5");
+        fields.Set(sheet::Field::minSelfResonanceRatio, u"3");
+        fields.Set(sheet::Field::top, u"30");
         constraints = sheet::WindingSearch(fields);
         return winding::SearchWindings(constraints);
     }

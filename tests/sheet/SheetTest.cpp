@@ -15,7 +15,9 @@
 
 namespace {
 
-using Typed = std::vector<std::pair<const char*, const char16_t*>>;
+using sheet::Field;
+
+using Typed = std::vector<std::pair<Field, const char16_t*>>;
 
 sheet::Fields Filled(const Typed& typed)
 {
@@ -33,18 +35,40 @@ TEST(Sheet, TheFirstBadFieldInTheWindowsOrderFails)
         Typed typed;
         std::string_view failed;
     } cases[] = {
-        {sheet::solenoid, {{"pitch", u"p"}, {"length", u"l"}, {"diameter", u"d"}}, "diameter"},
-        {sheet::solenoid, {{"pitch", u"0"}, {"length", u"20"}, {"diameter", u"20"}}, "pitch"},
-        {sheet::square, {{"turns", u"t"}, {"length", u"l"}, {"side", u"20"}}, "length"},
-        {sheet::turns, {{"length", u"l"}, {"diameter", u"d"}, {"inductance", u"i"}}, "inductance"},
-        {sheet::length, {{"turns", u"1.5"}, {"diameter", u"20"}, {"inductance", u"1"}}, "turns"},
-        {sheet::diameter, {{"pitch", u"p"}, {"length", u"l"}, {"inductance", u"1"}}, "length"},
-        {sheet::squareLength, {{"pitch", u"p"}, {"side", u"s"}, {"inductance", u"1"}}, "side"},
-        {sheet::squareSide, {{"turns", u"t"}, {"length", u"20"}, {"inductance", u"1"}}, "turns"},
-        {sheet::lcFrequency, {{"capacitance", u"c"}, {"inductance", u"l"}}, "inductance"},
-        {sheet::lcCapacitance, {{"inductance", u"l"}, {"frequency", u"1e400"}}, "frequency"},
-        {sheet::lcInductance, {{"capacitance", u"0"}, {"frequency", u"7100"}}, ""},
-        {sheet::solenoid, {{"turns", u"10"}, {"length", u"0"}, {"diameter", u"20"}}, ""},
+        {sheet::solenoid,
+         {{Field::pitch, u"p"}, {Field::length, u"l"}, {Field::diameter, u"d"}},
+         Field::diameter},
+        {sheet::solenoid,
+         {{Field::pitch, u"0"}, {Field::length, u"20"}, {Field::diameter, u"20"}},
+         Field::pitch},
+        {sheet::square,
+         {{Field::turns, u"t"}, {Field::length, u"l"}, {Field::side, u"20"}},
+         Field::length},
+        {sheet::turns,
+         {{Field::length, u"l"}, {Field::diameter, u"d"}, {Field::inductance, u"i"}},
+         Field::inductance},
+        {sheet::length,
+         {{Field::turns, u"1.5"}, {Field::diameter, u"20"}, {Field::inductance, u"1"}},
+         Field::turns},
+        {sheet::diameter,
+         {{Field::pitch, u"p"}, {Field::length, u"l"}, {Field::inductance, u"1"}},
+         Field::length},
+        {sheet::squareLength,
+         {{Field::pitch, u"p"}, {Field::side, u"s"}, {Field::inductance, u"1"}},
+         Field::side},
+        {sheet::squareSide,
+         {{Field::turns, u"t"}, {Field::length, u"20"}, {Field::inductance, u"1"}},
+         Field::turns},
+        {sheet::lcFrequency,
+         {{Field::capacitance, u"c"}, {Field::inductance, u"l"}},
+         Field::inductance},
+        {sheet::lcCapacitance,
+         {{Field::inductance, u"l"}, {Field::frequency, u"1e400"}},
+         Field::frequency},
+        {sheet::lcInductance, {{Field::capacitance, u"0"}, {Field::frequency, u"7100"}}, ""},
+        {sheet::solenoid,
+         {{Field::turns, u"10"}, {Field::length, u"0"}, {Field::diameter, u"20"}},
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.calculation.name) + ", " + std::string(c.failed));
@@ -60,29 +84,34 @@ TEST(Sheet, TheFirstBadFieldInTheWindowsOrderFails)
 TEST(Sheet, RaisesTheWindowsErrors)
 {
     sheet::Context context;
-    EXPECT_THROW(sheet::square(Filled({{"side", u"1,5"}}), context), EConvertError);
+    EXPECT_THROW(sheet::square(Filled({{Field::side, u"1,5"}}), context), EConvertError);
     try {
-        sheet::square(Filled({{"side", u"10"}, {"length", u"20"}, {"pitch", u"1e-17"}}), context);
+        sheet::square(
+            Filled({{Field::side, u"10"}, {Field::length, u"20"}, {Field::pitch, u"1e-17"}}),
+            context);
         ADD_FAILURE() << "no error";
     } catch (const std::range_error& error) {
         EXPECT_STREQ(error.what(), report_texts::ZeroPitch);
     }
     try {
-        sheet::turns(Filled({{"inductance", u"-1"}, {"diameter", u"20"}, {"length", u"20"}}),
-                     context);
+        sheet::turns(
+            Filled({{Field::inductance, u"-1"}, {Field::diameter, u"20"}, {Field::length, u"20"}}),
+            context);
         ADD_FAILURE() << "no error";
     } catch (const std::range_error& error) {
         EXPECT_STREQ(error.what(), report_texts::SameSign);
     }
-    const sheet::Fields zeroInductance = Filled({{"inductance", u"0"}, {"capacitance", u"1"}});
+    const sheet::Fields zeroInductance =
+        Filled({{Field::inductance, u"0"}, {Field::capacitance, u"1"}});
     EXPECT_EQ(FaultOf([&] { sheet::lcFrequency(zeroInductance, context); }), Fault::ZeroDivide);
 }
 
 // The main window keeps the inductance in henries for its unit list.
 TEST(Sheet, GivesTheValueBesideTheText)
 {
-    sheet::Fields fields = Filled({{"diameter", u"20"}, {"length", u"20"}, {"turns", u"10"}});
-    fields.SetUnit("unit", 2);
+    sheet::Fields fields =
+        Filled({{Field::diameter, u"20"}, {Field::length, u"20"}, {Field::turns, u"10"}});
+    fields.SetUnit(Field::unit, 2);
     sheet::Context context;
     const sheet::Answer answer = sheet::solenoid(fields, context);
     EXPECT_EQ(answer.value, 1.3588917590037203e-06);

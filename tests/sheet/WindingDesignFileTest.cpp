@@ -29,7 +29,9 @@
 
 namespace {
 
-using Typed = std::vector<std::pair<const char*, const char16_t*>>;
+using sheet::Field;
+
+using Typed = std::vector<std::pair<Field, const char16_t*>>;
 
 struct Design {
     const char* name;
@@ -42,88 +44,88 @@ struct Design {
 // gauges and grades, a typed overall diameter and permittivity, every unit.
 const Design designs[] = {
     {"TurnsForTheWorkedExample",
-     {{"former", u"20"},
-      {"wire", u"0.8"},
-      {"wire-outer", u"0.86"},
-      {"inductance", u"10"},
-      {"pitch", u""},
-      {"frequency", u"7"},
-      {"temperature", u""},
-      {"mounting", u"free"},
-      {"former-permittivity", u"air"}},
+     {{Field::former, u"20"},
+      {Field::wire, u"0.8"},
+      {Field::wireOuter, u"0.86"},
+      {Field::inductance, u"10"},
+      {Field::pitch, u""},
+      {Field::frequency, u"7"},
+      {Field::temperature, u""},
+      {Field::mounting, u"free"},
+      {Field::formerPermittivity, u"air"}},
      1,
      2},
     {"TurnsGivenOnAGauge",
-     {{"former", u"12.7"},
-      {"wire", u"AWG24"},
-      {"enamel", u"grade2"},
-      {"turns", u"17.5"},
-      {"pitch", u"1.1"},
-      {"frequency", u"3500"},
-      {"temperature", u"-40"},
-      {"mounting", u"grounded"},
-      {"former-permittivity", u"PTFE"}},
+     {{Field::former, u"12.7"},
+      {Field::wire, u"AWG24"},
+      {Field::enamel, u"grade2"},
+      {Field::turns, u"17.5"},
+      {Field::pitch, u"1.1"},
+      {Field::frequency, u"3500"},
+      {Field::temperature, u"-40"},
+      {Field::mounting, u"grounded"},
+      {Field::formerPermittivity, u"PTFE"}},
      1,
      1},
     {"PitchForWholeTurns",
-     {{"former", u"20"},
-      {"wire", u"0.8"},
-      {"enamel", u"grade1"},
-      {"turns", u"35"},
-      {"inductance", u"10"},
-      {"frequency", u""},
-      {"temperature", u"75.5"},
-      {"mounting", u"free"},
-      {"former-permittivity", u"2.3"}},
+     {{Field::former, u"20"},
+      {Field::wire, u"0.8"},
+      {Field::enamel, u"grade1"},
+      {Field::turns, u"35"},
+      {Field::inductance, u"10"},
+      {Field::frequency, u""},
+      {Field::temperature, u"75.5"},
+      {Field::mounting, u"free"},
+      {Field::formerPermittivity, u"2.3"}},
      1,
      1},
     {"NanohenriesAndHertzOnBareWire",
-     {{"former", u"6"},
-      {"wire", u"1.5"},
-      {"enamel", u"none"},
-      {"inductance", u"350"},
-      {"pitch", u"2.5"},
-      {"frequency", u"144000000"},
-      {"temperature", u"20"},
-      {"mounting", u"free"},
-      {"former-permittivity", u""}},
+     {{Field::former, u"6"},
+      {Field::wire, u"1.5"},
+      {Field::enamel, u"none"},
+      {Field::inductance, u"350"},
+      {Field::pitch, u"2.5"},
+      {Field::frequency, u"144000000"},
+      {Field::temperature, u"20"},
+      {Field::mounting, u"free"},
+      {Field::formerPermittivity, u""}},
      2,
      0},
     {"MillihenriesOnThinWire",
-     {{"former", u"50"},
-      {"wire", u"swg40"},
-      {"enamel", u"grade3"},
-      {"inductance", u"0.25"},
-      {"pitch", u"0"},
-      {"frequency", u"200"},
-      {"temperature", u"20"},
-      {"mounting", u"grounded"},
-      {"former-permittivity", u"polystyrene"}},
+     {{Field::former, u"50"},
+      {Field::wire, u"swg40"},
+      {Field::enamel, u"grade3"},
+      {Field::inductance, u"0.25"},
+      {Field::pitch, u"0"},
+      {Field::frequency, u"200"},
+      {Field::temperature, u"20"},
+      {Field::mounting, u"grounded"},
+      {Field::formerPermittivity, u"polystyrene"}},
      0,
      1},
     {"InchesWithAPitchTypedAsShown",
-     {{"former", u"0.75"},
-      {"wire", u"awg18"},
-      {"enamel", u"grade2"},
-      {"turns", u"12"},
-      {"pitch", u"0.05"},
-      {"frequency", u"14"},
-      {"temperature", u"20"},
-      {"mounting", u"free"},
-      {"former-permittivity", u"ptfe"}},
+     {{Field::former, u"0.75"},
+      {Field::wire, u"awg18"},
+      {Field::enamel, u"grade2"},
+      {Field::turns, u"12"},
+      {Field::pitch, u"0.05"},
+      {Field::frequency, u"14"},
+      {Field::temperature, u"20"},
+      {Field::mounting, u"free"},
+      {Field::formerPermittivity, u"ptfe"}},
      1,
      2,
      1},
     {"MilsOfATypedWire",
-     {{"former", u"400"},
-      {"wire", u"20"},
-      {"wire-outer", u"22"},
-      {"inductance", u"2"},
-      {"pitch", u""},
-      {"frequency", u"30"},
-      {"temperature", u"20"},
-      {"mounting", u"free"},
-      {"former-permittivity", u"air"}},
+     {{Field::former, u"400"},
+      {Field::wire, u"20"},
+      {Field::wireOuter, u"22"},
+      {Field::inductance, u"2"},
+      {Field::pitch, u""},
+      {Field::frequency, u"30"},
+      {Field::temperature, u"20"},
+      {Field::mounting, u"free"},
+      {Field::formerPermittivity, u"air"}},
      1,
      2,
      2},
@@ -133,9 +135,9 @@ sheet::Fields Filled(const Design& design)
 {
     sheet::Fields fields;
     for (const auto& [name, text] : design.typed) fields.Set(name, text);
-    fields.SetUnit("inductance-unit", design.inductanceUnit);
-    fields.SetUnit("frequency-unit", design.frequencyUnit);
-    fields.SetUnit("length-unit", design.lengthUnit);
+    fields.SetUnit(Field::inductanceUnit, design.inductanceUnit);
+    fields.SetUnit(Field::frequencyUnit, design.frequencyUnit);
+    fields.SetUnit(Field::lengthUnit, design.lengthUnit);
     return fields;
 }
 
@@ -171,8 +173,8 @@ TEST_P(DesignFileRoundTrip, CalculatesTheSameCoilFromTheFileAsFromTheFields)
     }
     EXPECT_EQ(sheet::WindingBlock(recalculated), sheet::WindingBlock(answer));
     EXPECT_EQ(file.warnings, sheet::WindingWarnings(answer));
-    EXPECT_EQ(again.Unit("inductance-unit"), GetParam().inductanceUnit);
-    EXPECT_EQ(again.Unit("frequency-unit"), GetParam().frequencyUnit);
+    EXPECT_EQ(again.Unit(Field::inductanceUnit), GetParam().inductanceUnit);
+    EXPECT_EQ(again.Unit(Field::frequencyUnit), GetParam().frequencyUnit);
     // Written again, the file is the same file.
     EXPECT_EQ(sheet::DesignFileText(sheet::DesignOf(again, recalculated), recalculated), text);
 }
@@ -188,11 +190,10 @@ TEST_P(DesignFileRoundTrip, GivesTheFieldsBackAsTheyWereTyped)
             .design);
     for (const auto& [name, text] : GetParam().typed) {
         std::string expected = sheet::windingfields::Lower(text);
-        if (expected.empty() && std::string_view(name) == "temperature") expected = "20";
-        if (expected.empty() && std::string_view(name) == "former-permittivity") expected = "air";
-        if (expected == "0" && std::string_view(name) == "pitch") expected.clear();
-        const bool read =
-            std::string_view(name) != "pitch" || answer.mode != sheet::WindingMode::PitchDesign;
+        if (expected.empty() && name == Field::temperature) expected = "20";
+        if (expected.empty() && name == Field::formerPermittivity) expected = "air";
+        if (expected == "0" && name == Field::pitch) expected.clear();
+        const bool read = name != Field::pitch || answer.mode != sheet::WindingMode::PitchDesign;
         EXPECT_EQ(again.Has(name), read) << name;
         if (read) {
             EXPECT_EQ(ToUtf8(again.Text(name)), expected) << name;
@@ -229,17 +230,20 @@ TEST(DesignFileValues, ReadBackAsTheSameDoublesInEveryUnit)
             design.lengthUnit = int((i / 9) % 3);
             const sheet::Fields fields = sheet::FieldsOf(design);
             using namespace sheet::windingfields;
-            EXPECT_EQ(Length(fields, "former"), design.formerDiameter);
+            EXPECT_EQ(Length(fields, Field::former), design.formerDiameter);
             EXPECT_EQ(BareDiameter(fields), design.bareDiameter);
-            EXPECT_EQ(Length(fields, "wire-outer"), *design.overallDiameter);
-            EXPECT_EQ(fieldtext::Real(fields.Text("turns")).ToDouble(), *design.turns);
-            EXPECT_EQ(WithUnit(fields, "inductance", UnitKind::Inductance, "inductance-unit"),
-                      *design.inductance);
-            EXPECT_EQ(WithUnit(fields, "frequency", UnitKind::Frequency, "frequency-unit"),
+            EXPECT_EQ(Length(fields, Field::wireOuter), *design.overallDiameter);
+            EXPECT_EQ(fieldtext::Real(fields.Text(Field::turns)).ToDouble(), *design.turns);
+            EXPECT_EQ(
+                WithUnit(fields, Field::inductance, UnitKind::Inductance, Field::inductanceUnit),
+                *design.inductance);
+            EXPECT_EQ(WithUnit(fields, Field::frequency, UnitKind::Frequency, Field::frequencyUnit),
                       *design.frequency);
-            EXPECT_EQ(fieldtext::Real(fields.Text("temperature")).ToDouble(), design.temperature);
-            EXPECT_EQ(Permittivity(fields.Text("former-permittivity")), *design.formerPermittivity);
-            EXPECT_EQ(fields.Text("former").find(separator == u'.' ? u',' : u'.'),
+            EXPECT_EQ(fieldtext::Real(fields.Text(Field::temperature)).ToDouble(),
+                      design.temperature);
+            EXPECT_EQ(Permittivity(fields.Text(Field::formerPermittivity)),
+                      *design.formerPermittivity);
+            EXPECT_EQ(fields.Text(Field::former).find(separator == u'.' ? u',' : u'.'),
                       std::u16string::npos);
             ASSERT_FALSE(HasFailure()) << value;
         }
@@ -425,8 +429,8 @@ TEST(DesignFile, ReadsAShortFileWithTheDefaults)
     EXPECT_FALSE(d.frequency);
     EXPECT_TRUE(file.results.empty());
     const sheet::Fields fields = sheet::FieldsOf(d);
-    EXPECT_EQ(fields.Unit("inductance-unit"), UnitsOf(UnitKind::Inductance).initialIndex);
-    EXPECT_EQ(fields.Unit("frequency-unit"), UnitsOf(UnitKind::Frequency).initialIndex);
+    EXPECT_EQ(fields.Unit(Field::inductanceUnit), UnitsOf(UnitKind::Inductance).initialIndex);
+    EXPECT_EQ(fields.Unit(Field::frequencyUnit), UnitsOf(UnitKind::Frequency).initialIndex);
     EXPECT_EQ(sheet::Winding(fields).coil.turns, 10);
 }
 

@@ -11,19 +11,21 @@
 
 namespace {
 
+using sheet::Field;
+
 sheet::Fields WorkedExample(const char16_t* frequency)
 {
     sheet::Fields fields;
-    fields.Set("former", u"20");
-    fields.Set("wire", u"0.8");
-    fields.Set("wire-outer", u"0.86");
-    fields.Set("inductance", u"10");
-    fields.Set("pitch", u"");
-    fields.Set("frequency", frequency);
-    fields.Set("mounting", u"grounded");
-    fields.Set("former-permittivity", u"ptfe");
-    fields.SetUnit("inductance-unit", 1);
-    fields.SetUnit("frequency-unit", 2);
+    fields.Set(Field::former, u"20");
+    fields.Set(Field::wire, u"0.8");
+    fields.Set(Field::wireOuter, u"0.86");
+    fields.Set(Field::inductance, u"10");
+    fields.Set(Field::pitch, u"");
+    fields.Set(Field::frequency, frequency);
+    fields.Set(Field::mounting, u"grounded");
+    fields.Set(Field::formerPermittivity, u"ptfe");
+    fields.SetUnit(Field::inductanceUnit, 1);
+    fields.SetUnit(Field::frequencyUnit, 2);
     return fields;
 }
 

@@ -14,6 +14,8 @@
 
 namespace {
 
+using sheet::Field;
+
 std::u16string WithSeparator(std::u16string text, char16_t separator)
 {
     for (char16_t& c : text)
@@ -27,20 +29,20 @@ TEST(WindingSearchSheet, AFoundDesignIsWoundAgainFromTheWindingsFields)
         SCOPED_TRACE(ToUtf8(std::u16string(1, separator)));
         const DecimalSeparatorScope scope(separator);
         sheet::Fields search;
-        search.Set("inductance", WithSeparator(u"4.7", separator));
-        search.SetUnit("inductance-unit", 1);  // μH
-        search.Set("frequency", WithSeparator(u"10.7", separator));
-        search.SetUnit("frequency-unit", 2);  // MHz
+        search.Set(Field::inductance, WithSeparator(u"4.7", separator));
+        search.SetUnit(Field::inductanceUnit, 1);  // μH
+        search.Set(Field::frequency, WithSeparator(u"10.7", separator));
+        search.SetUnit(Field::frequencyUnit, 2);  // MHz
         // A range whose steps are not exact in binary, and diameters beside a gauge.
-        search.Set("former", WithSeparator(u"20:21.2:0.6", separator));
-        search.Set("wire", WithSeparator(u"0.3", separator) + u".." +
-                               WithSeparator(u"0.5/0.1;awg24", separator));
-        search.Set("enamel", u"grade2");
-        search.Set("max-pitch-ratio", WithSeparator(u"1.5", separator));
-        search.Set("mounting", u"grounded");
-        search.Set("former-permittivity", u"ptfe");
-        search.Set("min-srf-ratio", u"0");
-        search.Set("top", u"1000");
+        search.Set(Field::former, WithSeparator(u"20:21.2:0.6", separator));
+        search.Set(Field::wire, WithSeparator(u"0.3", separator) + u".." +
+                                    WithSeparator(u"0.5/0.1;awg24", separator));
+        search.Set(Field::enamel, u"grade2");
+        search.Set(Field::maxPitchRatio, WithSeparator(u"1.5", separator));
+        search.Set(Field::mounting, u"grounded");
+        search.Set(Field::formerPermittivity, u"ptfe");
+        search.Set(Field::minSelfResonanceRatio, u"0");
+        search.Set(Field::top, u"1000");
         const winding::SearchConstraints constraints = sheet::WindingSearch(search);
         const winding::SearchOutcome outcome = winding::SearchWindings(constraints, nullptr, 2);
         // 3 formers × 4 wires × 11 pitches, all of them windable.
@@ -53,11 +55,12 @@ TEST(WindingSearchSheet, AFoundDesignIsWoundAgainFromTheWindingsFields)
                                              WithSeparator(u"0.5", separator), u"awg24"};
         for (const winding::SearchDesign& design : outcome.best) {
             const sheet::Fields fields = sheet::WindingFieldsOf(design, constraints, search);
-            EXPECT_TRUE(formers.count(fields.Text("former"))) << ToUtf8(fields.Text("former"));
-            EXPECT_TRUE(wires.count(fields.Text("wire"))) << ToUtf8(fields.Text("wire"));
-            EXPECT_LE(fields.Text("pitch").size(), 24u) << ToUtf8(fields.Text("pitch"));
-            EXPECT_EQ(fields.Text("temperature"), u"20");
-            EXPECT_FALSE(fields.Has("turns"));
+            EXPECT_TRUE(formers.count(fields.Text(Field::former)))
+                << ToUtf8(fields.Text(Field::former));
+            EXPECT_TRUE(wires.count(fields.Text(Field::wire))) << ToUtf8(fields.Text(Field::wire));
+            EXPECT_LE(fields.Text(Field::pitch).size(), 24u) << ToUtf8(fields.Text(Field::pitch));
+            EXPECT_EQ(fields.Text(Field::temperature), u"20");
+            EXPECT_FALSE(fields.Has(Field::turns));
 
             const sheet::WindingAnswer again = sheet::Winding(fields);
             EXPECT_EQ(again.mode, sheet::WindingMode::TurnsDesign);
@@ -88,10 +91,10 @@ TEST(WindingSearchSheet, ReadsTheWireRangesWithTheirSteps)
     };
     for (const auto& c : cases) {
         sheet::Fields search;
-        search.Set("inductance", u"1");
-        search.Set("frequency", u"1000");
-        search.Set("former", u"10");
-        search.Set("wire", c.wires);
+        search.Set(Field::inductance, u"1");
+        search.Set(Field::frequency, u"1000");
+        search.Set(Field::former, u"10");
+        search.Set(Field::wire, c.wires);
         std::vector<std::string> names;
         for (const winding::SearchWire& wire : sheet::WindingSearch(search).wires)
             names.push_back(wire.name);
@@ -106,13 +109,13 @@ TEST(WindingSearchSheet, ARefusalNamesTheSearchFieldItConcerns)
         Q quantity;
         std::string_view field;
     } cases[] = {
-        {Q::Former, "former"},
-        {Q::Wire, "wire"},
-        {Q::OverallDiameter, "wire"},
-        {Q::Inductance, "inductance"},
-        {Q::Frequency, "frequency"},
-        {Q::Permittivity, "former-permittivity"},
-        {Q::Temperature, "temperature"},
+        {Q::Former, Field::former},
+        {Q::Wire, Field::wire},
+        {Q::OverallDiameter, Field::wire},
+        {Q::Inductance, Field::inductance},
+        {Q::Frequency, Field::frequency},
+        {Q::Permittivity, Field::formerPermittivity},
+        {Q::Temperature, Field::temperature},
         {Q::Pitch, ""},
         {Q::Turns, ""},
         {Q::None, ""},

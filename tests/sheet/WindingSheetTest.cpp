@@ -21,21 +21,24 @@
 
 namespace {
 
-using Typed = std::vector<std::pair<const char*, const char16_t*>>;
+using sheet::Field;
+
+using Typed = std::vector<std::pair<Field, const char16_t*>>;
 
 sheet::Fields Filled(const Typed& typed)
 {
     sheet::Fields fields;
     for (const auto& [name, text] : typed) fields.Set(name, text);
-    fields.SetUnit("inductance-unit", 1);  // μH
-    fields.SetUnit("frequency-unit", 2);   // MHz
+    fields.SetUnit(Field::inductanceUnit, 1);  // μH
+    fields.SetUnit(Field::frequencyUnit, 2);   // MHz
     return fields;
 }
 
 // The worked example: 10 µH on 20 mm, 0.8 mm wire of 0.86 mm overall, 7 MHz.
-const Typed worked{{"former", u"20"},     {"wire", u"0.8"},    {"wire-outer", u"0.86"},
-                   {"inductance", u"10"}, {"frequency", u"7"}, {"turns", u""},
-                   {"pitch", u""},        {"temperature", u""}};
+const Typed worked{{Field::former, u"20"},      {Field::wire, u"0.8"},
+                   {Field::wireOuter, u"0.86"}, {Field::inductance, u"10"},
+                   {Field::frequency, u"7"},    {Field::turns, u""},
+                   {Field::pitch, u""},         {Field::temperature, u""}};
 
 TEST(WindingSheet, DesignsTheWorkedExample)
 {
@@ -103,17 +106,19 @@ TEST(WindingSheet, ReadsGaugesGradesTurnsAndTheDecimalSeparator)
 {
     const DecimalSeparatorScope comma(u',');
     // AWG 24 = 0.127 mm · 92^(12/39); grade 1 of 0.8 mm is 0.855 mm at most.
-    const sheet::WindingAnswer gauge = sheet::Winding(
-        Filled({{"former", u"20"}, {"wire", u"AWG24"}, {"enamel", u"none"}, {"turns", u"10,5"}}));
+    const sheet::WindingAnswer gauge = sheet::Winding(Filled({{Field::former, u"20"},
+                                                              {Field::wire, u"AWG24"},
+                                                              {Field::enamel, u"none"},
+                                                              {Field::turns, u"10,5"}}));
     EXPECT_NEAR(gauge.bareDiameter * 1e3, 0.127 * std::pow(92.0, 12.0 / 39.0), 1e-12);
     EXPECT_EQ(gauge.overallDiameter, gauge.bareDiameter);
     EXPECT_EQ(gauge.coil.turns, 10.5);
     EXPECT_FALSE(gauge.exactTurns);
-    const sheet::WindingAnswer graded = sheet::Winding(Filled({{"former", u"20"},
-                                                               {"wire", u"0,8"},
-                                                               {"enamel", u"grade1"},
-                                                               {"turns", u"10"},
-                                                               {"pitch", u"1,5"}}));
+    const sheet::WindingAnswer graded = sheet::Winding(Filled({{Field::former, u"20"},
+                                                               {Field::wire, u"0,8"},
+                                                               {Field::enamel, u"grade1"},
+                                                               {Field::turns, u"10"},
+                                                               {Field::pitch, u"1,5"}}));
     EXPECT_NEAR(graded.overallDiameter * 1e3, 0.855, 1e-12);
     EXPECT_NEAR(graded.coil.pitch * 1e3, 1.5, 1e-12);
 }
@@ -125,38 +130,81 @@ TEST(WindingSheet, NamesTheFieldThatFails)
         Typed typed;
         std::string_view failed;
     } cases[] = {
-        {{{"former", u"x"}, {"wire", u"y"}}, "former"},
-        {{{"former", u"20"}, {"wire", u"awg99"}, {"enamel", u"none"}, {"turns", u"5"}}, "wire"},
-        {{{"former", u"20"}, {"wire", u"0.8"}, {"enamel", u"grade4"}, {"turns", u"5"}}, "enamel"},
-        {{{"former", u"20"}, {"wire", u"20"}, {"enamel", u"grade1"}, {"turns", u"5"}}, "enamel"},
-        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"5"}, {"mounting", u"wall"}}, "mounting"},
-        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"5"}, {"former-permittivity", u"x"}},
-         "former-permittivity"},
+        {{{Field::former, u"x"}, {Field::wire, u"y"}}, Field::former},
+        {{{Field::former, u"20"},
+          {Field::wire, u"awg99"},
+          {Field::enamel, u"none"},
+          {Field::turns, u"5"}},
+         Field::wire},
+        {{{Field::former, u"20"},
+          {Field::wire, u"0.8"},
+          {Field::enamel, u"grade4"},
+          {Field::turns, u"5"}},
+         Field::enamel},
+        {{{Field::former, u"20"},
+          {Field::wire, u"20"},
+          {Field::enamel, u"grade1"},
+          {Field::turns, u"5"}},
+         Field::enamel},
+        {{{Field::former, u"20"},
+          {Field::wire, u"0.8"},
+          {Field::turns, u"5"},
+          {Field::mounting, u"wall"}},
+         Field::mounting},
+        {{{Field::former, u"20"},
+          {Field::wire, u"0.8"},
+          {Field::turns, u"5"},
+          {Field::formerPermittivity, u"x"}},
+         Field::formerPermittivity},
         // The model's refusals, after every reading, name their field too.
-        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"5"}, {"former-permittivity", u"0.5"}},
-         "former-permittivity"},
-        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"0.5"}, {"frequency", u"0"}}, "turns"},
-        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"5"}, {"frequency", u"-1"}}, "frequency"},
-        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"5"}, {"temperature", u"1e6"}},
-         "temperature"},
-        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"5"}, {"pitch", u"0.5"}}, "pitch"},
-        {{{"former", u"-20"}, {"wire", u"0.8"}, {"turns", u"5"}}, "former"},
-        {{{"former", u"20"},
-          {"wire", u"0.8"},
-          {"turns", u"5"},
-          {"inductance", u"1"},
-          {"pitch", u"2"}},
-         "pitch"},
-        {{{"former", u"20"}, {"wire", u"0.8"}, {"wire-outer", u"o"}, {"turns", u"5"}},
-         "wire-outer"},
-        {{{"former", u"20"}, {"wire", u"0.8"}, {"enamel", u"none"}, {"inductance", u""}},
-         "inductance"},
-        {{{"former", u"20"},
-          {"wire", u"0.8"},
-          {"enamel", u"none"},
-          {"turns", u"5"},
-          {"temperature", u"t"}},
-         "temperature"},
+        {{{Field::former, u"20"},
+          {Field::wire, u"0.8"},
+          {Field::turns, u"5"},
+          {Field::formerPermittivity, u"0.5"}},
+         Field::formerPermittivity},
+        {{{Field::former, u"20"},
+          {Field::wire, u"0.8"},
+          {Field::turns, u"0.5"},
+          {Field::frequency, u"0"}},
+         Field::turns},
+        {{{Field::former, u"20"},
+          {Field::wire, u"0.8"},
+          {Field::turns, u"5"},
+          {Field::frequency, u"-1"}},
+         Field::frequency},
+        {{{Field::former, u"20"},
+          {Field::wire, u"0.8"},
+          {Field::turns, u"5"},
+          {Field::temperature, u"1e6"}},
+         Field::temperature},
+        {{{Field::former, u"20"},
+          {Field::wire, u"0.8"},
+          {Field::turns, u"5"},
+          {Field::pitch, u"0.5"}},
+         Field::pitch},
+        {{{Field::former, u"-20"}, {Field::wire, u"0.8"}, {Field::turns, u"5"}}, Field::former},
+        {{{Field::former, u"20"},
+          {Field::wire, u"0.8"},
+          {Field::turns, u"5"},
+          {Field::inductance, u"1"},
+          {Field::pitch, u"2"}},
+         Field::pitch},
+        {{{Field::former, u"20"},
+          {Field::wire, u"0.8"},
+          {Field::wireOuter, u"o"},
+          {Field::turns, u"5"}},
+         Field::wireOuter},
+        {{{Field::former, u"20"},
+          {Field::wire, u"0.8"},
+          {Field::enamel, u"none"},
+          {Field::inductance, u""}},
+         Field::inductance},
+        {{{Field::former, u"20"},
+          {Field::wire, u"0.8"},
+          {Field::enamel, u"none"},
+          {Field::turns, u"5"},
+          {Field::temperature, u"t"}},
+         Field::temperature},
     };
     for (const auto& c : cases) {
         const sheet::Fields fields = Filled(c.typed);
@@ -175,20 +223,38 @@ TEST(WindingSheet, AbsurdInputsEndAsFaults)
         bool underflow;
         std::string_view failed;
     } cases[] = {
-        {{{"former", u"20"}, {"wire", u"0.8"}, {"inductance", u"1e309"}}, false, ""},
-        {{{"former", u"20"}, {"wire", u"0.8"}, {"inductance", u"1e308"}}, false, ""},
-        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"10"}, {"pitch", u"1e309"}}, false, ""},
-        {{{"former", u"20"}, {"wire", u"1e-300"}, {"enamel", u"none"}, {"turns", u"10"}},
+        {{{Field::former, u"20"}, {Field::wire, u"0.8"}, {Field::inductance, u"1e309"}}, false, ""},
+        {{{Field::former, u"20"}, {Field::wire, u"0.8"}, {Field::inductance, u"1e308"}}, false, ""},
+        {{{Field::former, u"20"},
+          {Field::wire, u"0.8"},
+          {Field::turns, u"10"},
+          {Field::pitch, u"1e309"}},
          false,
          ""},
-        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"1e309"}}, false, "turns"},
-        {{{"former", u"4.9e-324"}, {"wire", u"0.8"}, {"turns", u"10"}}, true, "former"},
-        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"10"}, {"pitch", u"1e-310"}},
+        {{{Field::former, u"20"},
+          {Field::wire, u"1e-300"},
+          {Field::enamel, u"none"},
+          {Field::turns, u"10"}},
+         false,
+         ""},
+        {{{Field::former, u"20"}, {Field::wire, u"0.8"}, {Field::turns, u"1e309"}},
+         false,
+         Field::turns},
+        {{{Field::former, u"4.9e-324"}, {Field::wire, u"0.8"}, {Field::turns, u"10"}},
          true,
-         "pitch"},
-        {{{"former", u"20"}, {"wire", u"0.8"}, {"turns", u"10"}, {"frequency", u"1e-320"}},
+         Field::former},
+        {{{Field::former, u"20"},
+          {Field::wire, u"0.8"},
+          {Field::turns, u"10"},
+          {Field::pitch, u"1e-310"}},
          true,
-         "frequency"},
+         Field::pitch},
+        {{{Field::former, u"20"},
+          {Field::wire, u"0.8"},
+          {Field::turns, u"10"},
+          {Field::frequency, u"1e-320"}},
+         true,
+         Field::frequency},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(ToUtf8(c.typed.back().second));
@@ -230,11 +296,11 @@ TEST(WindingSheet, EveryCommonWireGivesADesignInEachGrade)
     for (const std::u16string& wire : wires)
         for (const char16_t* grade : {u"grade1", u"grade2", u"grade3", u""}) {
             SCOPED_TRACE(ToUtf8(wire + u" " + grade));
-            const sheet::Fields fields = Filled({{"former", u"20"},
-                                                 {"wire", wire.c_str()},
-                                                 {"enamel", grade},
-                                                 {"inductance", u"10"},
-                                                 {"frequency", u"7"}});
+            const sheet::Fields fields = Filled({{Field::former, u"20"},
+                                                 {Field::wire, wire.c_str()},
+                                                 {Field::enamel, grade},
+                                                 {Field::inductance, u"10"},
+                                                 {Field::frequency, u"7"}});
             const sheet::WindingAnswer answer = sheet::Winding(fields);
             EXPECT_GT(answer.overallDiameter, answer.bareDiameter);
             EXPECT_TRUE(std::isfinite(answer.coil.qualityFactor));
@@ -253,19 +319,21 @@ TEST(WindingSheet, APitchTypedAsTheOverallDiameterIsCloseWound)
     for (const char16_t* wire : wires)
         for (const char16_t* grade : {u"grade1", u"grade2", u"grade3"}) {
             SCOPED_TRACE(ToUtf8(std::u16string(wire) + u" " + grade));
-            const sheet::WindingAnswer probe = sheet::Winding(
-                Filled({{"former", u"20"}, {"wire", wire}, {"enamel", grade}, {"turns", u"10"}}));
+            const sheet::WindingAnswer probe = sheet::Winding(Filled({{Field::former, u"20"},
+                                                                      {Field::wire, wire},
+                                                                      {Field::enamel, grade},
+                                                                      {Field::turns, u"10"}}));
             // The overall diameter in tenths of a micrometre, as shown (whole micrometres).
             const long long overall = std::llround(probe.overallDiameter * 1e7);
             ASSERT_EQ(overall % 10, 0);
             for (long long tenths = overall - 50; tenths < overall + 50; ++tenths, ++typed) {
                 char text[32];
                 std::snprintf(text, sizeof text, "%lld.%04lld", tenths / 10000, tenths % 10000);
-                const sheet::Fields fields = Filled({{"former", u"20"},
-                                                     {"wire", wire},
-                                                     {"enamel", grade},
-                                                     {"turns", u"10"},
-                                                     {"pitch", FromUtf8(text).c_str()}});
+                const sheet::Fields fields = Filled({{Field::former, u"20"},
+                                                     {Field::wire, wire},
+                                                     {Field::enamel, grade},
+                                                     {Field::turns, u"10"},
+                                                     {Field::pitch, FromUtf8(text).c_str()}});
                 bool refused = false;
                 try {
                     const sheet::WindingAnswer answer = sheet::Winding(fields);
@@ -289,12 +357,12 @@ TEST(WindingSheet, TheLengthUnitReadsEveryLengthAndShowsTheResultsLengthsInIt)
 {
     const auto coil = [](int unit, const char16_t* former, const char16_t* wire,
                          const char16_t* outer) {
-        sheet::Fields fields = Filled({{"former", former},
-                                       {"wire", wire},
-                                       {"wire-outer", outer},
-                                       {"turns", u"20"},
-                                       {"frequency", u"7"}});
-        fields.SetUnit("length-unit", unit);
+        sheet::Fields fields = Filled({{Field::former, former},
+                                       {Field::wire, wire},
+                                       {Field::wireOuter, outer},
+                                       {Field::turns, u"20"},
+                                       {Field::frequency, u"7"}});
+        fields.SetUnit(Field::lengthUnit, unit);
         return sheet::Winding(fields);
     };
     const sheet::WindingAnswer millimetres = coil(0, u"25.4", u"0.762", u"0.8128");
@@ -354,9 +422,11 @@ TEST(WindingSheet, TheLengthUnitReadsEveryLengthAndShowsTheResultsLengthsInIt)
 TEST(WindingSheet, AGaugeNameIsTheSameWireInEveryLengthUnit)
 {
     for (const int unit : {0, 1, 2}) {
-        sheet::Fields fields =
-            Filled({{"former", u"20"}, {"wire", u"awg24"}, {"enamel", u"none"}, {"turns", u"10"}});
-        fields.SetUnit("length-unit", unit);
+        sheet::Fields fields = Filled({{Field::former, u"20"},
+                                       {Field::wire, u"awg24"},
+                                       {Field::enamel, u"none"},
+                                       {Field::turns, u"10"}});
+        fields.SetUnit(Field::lengthUnit, unit);
         EXPECT_NEAR(sheet::Winding(fields).bareDiameter * 1e3, 0.127 * std::pow(92.0, 12.0 / 39.0),
                     1e-12)
             << unit;
@@ -385,12 +455,12 @@ TEST(WindingSheet, APitchTypedAsTheOverallDiameterShowsIsCloseWoundInInchesAndMi
                     typedWire = FromUtf8(text);
                 }
                 const auto withPitch = [&](const std::u16string& pitch) {
-                    sheet::Fields fields = Filled({{"former", u"1"},
-                                                   {"wire", typedWire.c_str()},
-                                                   {"enamel", grade},
-                                                   {"turns", u"10"},
-                                                   {"pitch", pitch.c_str()}});
-                    fields.SetUnit("length-unit", unit);
+                    sheet::Fields fields = Filled({{Field::former, u"1"},
+                                                   {Field::wire, typedWire.c_str()},
+                                                   {Field::enamel, grade},
+                                                   {Field::turns, u"10"},
+                                                   {Field::pitch, pitch.c_str()}});
+                    fields.SetUnit(Field::lengthUnit, unit);
                     return fields;
                 };
                 const sheet::WindingAnswer probe = sheet::Winding(withPitch(u""));

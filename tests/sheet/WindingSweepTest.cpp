@@ -17,19 +17,21 @@
 
 namespace {
 
+using sheet::Field;
+
 constexpr int MHz = 2;
 
 sheet::Fields Design(const char16_t* turns, const char16_t* inductance, const char16_t* frequency)
 {
     sheet::Fields fields;
-    fields.Set("former", u"20");
-    fields.Set("wire", u"0.8");
-    fields.Set("turns", turns);
-    fields.Set("inductance", inductance);
-    fields.Set("pitch", u"");
-    fields.Set("frequency", frequency);
-    fields.SetUnit("inductance-unit", 1);
-    fields.SetUnit("frequency-unit", MHz);
+    fields.Set(Field::former, u"20");
+    fields.Set(Field::wire, u"0.8");
+    fields.Set(Field::turns, turns);
+    fields.Set(Field::inductance, inductance);
+    fields.Set(Field::pitch, u"");
+    fields.Set(Field::frequency, frequency);
+    fields.SetUnit(Field::inductanceUnit, 1);
+    fields.SetUnit(Field::frequencyUnit, MHz);
     return fields;
 }
 
@@ -62,7 +64,7 @@ TEST(WindingSweep, EachPointIsTheSheetsAnswerForThatValue)
         for (const sheet::SweepPoint& point : points) {
             SCOPED_TRACE(static_cast<double>(point.value));
             sheet::Fields typed = fields;
-            typed.Set("frequency", FloatToStr(point.value));
+            typed.Set(Field::frequency, FloatToStr(point.value));
             const sheet::WindingAnswer expected = sheet::Winding(typed);
             const winding::WindingResult &a = point.answer.coil, &b = expected.coil;
             EXPECT_EQ(point.answer.frequency, expected.frequency);
@@ -108,6 +110,42 @@ TEST(WindingSweep, TurnsAndPitchKeepTheRestOfTheCoil)
     }
 }
 
+// The pitch is swept in the design's length unit, from close winding (the
+// overall diameter as typed) on, each point the coil of that pitch typed in
+// the unit; in inches and mils too the first point is close-wound exactly.
+TEST(WindingSweep, ThePitchIsSweptInTheDesignsLengthUnit)
+{
+    const struct {
+        int unit;
+        const char16_t *former, *wire, *outer;
+    } units[] = {
+        {0, u"20", u"0.8", u"0.86"}, {1, u"0.8", u"0.032", u"0.034"}, {2, u"800", u"32", u"34"}};
+    for (const auto& unit : units) {
+        SCOPED_TRACE(unit.unit);
+        sheet::Fields fields = Design(u"29", u"", u"7");
+        fields.Set(Field::former, unit.former);
+        fields.Set(Field::wire, unit.wire);
+        fields.Set(Field::wireOuter, unit.outer);
+        fields.SetUnit(Field::lengthUnit, unit.unit);
+        const sheet::WindingAnswer design = sheet::Winding(fields);
+        const sheet::SweepRange range = sheet::PitchPlotRange(design);
+        EXPECT_EQ(range.from, StrToFloat(unit.outer));
+        EXPECT_GE(range.to, 3 * range.from * (1 - 1e-15L));
+        const auto pitches = sheet::PitchSweep(design, range);
+        ASSERT_EQ(pitches.size(), range.count);
+        EXPECT_EQ(pitches.front().answer.coil.pitch, design.overallDiameter);
+        for (std::size_t i = 0; i < pitches.size(); i += 10) {
+            SCOPED_TRACE(static_cast<double>(pitches[i].value));
+            sheet::Fields typed = fields;
+            typed.Set(Field::pitch, FloatToStr(pitches[i].value));
+            const sheet::WindingAnswer expected = sheet::Winding(typed);
+            EXPECT_EQ(pitches[i].answer.coil.pitch, expected.coil.pitch);
+            EXPECT_EQ(pitches[i].answer.coil.inductance, expected.coil.inductance);
+            EXPECT_EQ(pitches[i].answer.coil.qualityFactor, expected.coil.qualityFactor);
+        }
+    }
+}
+
 // From a tenth of the working frequency (a hundredth of the self-resonance
 // without one) to three times the self-resonance, the self-resonance itself
 // on a point, the ends as their texts give them back.
@@ -118,7 +156,7 @@ TEST(WindingSweep, TheFrequencyPlotSpansTheResonanceAndHitsIt)
         for (const char* mounting : {"free", "grounded"}) {
             sheet::Fields fields = Design(u"", u"10", frequency);
             fields.Set(
-                "mounting",
+                Field::mounting,
                 std::u16string(mounting, mounting + std::char_traits<char>::length(mounting)));
             const sheet::WindingAnswer design = sheet::Winding(fields);
             const sheet::SweepRange range = sheet::FrequencyPlotRange(design, MHz);
@@ -144,7 +182,7 @@ TEST(WindingSweep, CsvWritesNumbersAsTheCommandLineInEveryLocale)
 {
     const DecimalSeparatorScope comma(u',');
     sheet::Fields fields = Design(u"29", u"", u"7,5");
-    fields.Set("wire", u"0,8");
+    fields.Set(Field::wire, u"0,8");
     const sheet::WindingAnswer design = sheet::Winding(fields);
     const std::vector<sheet::SweepPoint> points =
         sheet::FrequencySweep(design, {1, 100, 3, true}, MHz);

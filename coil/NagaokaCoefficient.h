@@ -12,6 +12,17 @@
 // where it rounds to 1, it is given as 1.
 double FastNagaokaCoefficient(double radius, double length);
 
+// How the double-double arithmetic forms the exact product of two doubles: by
+// Dekker's split into halves, or by the processor's fused multiply-add in one
+// step. Both give the same double wherever the product is far from the
+// subnormals; FastNagaokaCoefficient takes the fused one there, where the
+// processor has it.
+enum class ExactProducts { Split, Fused };
+bool ProcessorHasFusedMultiplyAdd();
+// FastNagaokaCoefficient with every product formed one way (Fused only where
+// the processor has it; elsewhere Split).
+double FastNagaokaCoefficientWith(ExactProducts products, double radius, double length);
+
 struct FastNagaoka {
     double operator()(double radius, double length) const
     {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "FloatingPoint.h"
 #include "Translation.h"
@@ -32,9 +33,15 @@ WindingDesign detail::DesignWinding(double inductance, const WindingInput& input
     if (!(inductance > 0))
         Refuse(i18n::translate("Winding", "目標のインダクタンスは 0 より大きくしてください。"),
                WindingQuantity::Inductance);
-
-    const double sheetDiameter = input.formerDiameter + input.wire.overallDiameter;
     const double rosaA = RosaA(pitch, input.wire.bareDiameter);  // the same at every trial
+    return detail::NearestWholeTurns(inductance, input, wire, rosaA,
+                                     detail::TurnsFor(inductance, input, pitch, rosaA));
+}
+
+long double detail::TurnsFor(double inductance, const WindingInput& input, double pitch,
+                             double rosaA)
+{
+    const double sheetDiameter = input.formerDiameter + input.wire.overallDiameter;
     const auto logInductance = [&](long double turns) {
         // Turns beyond the double format: the target is beyond any coil of this former and wire.
         if (!std::isfinite(static_cast<double>(turns))) fpfault::RaiseOverflow();
@@ -83,15 +90,43 @@ WindingDesign detail::DesignWinding(double inductance, const WindingInput& input
             x = next;
         }
     }
+    return exact;
+}
 
-    WindingInput whole = input;
-    whole.turns = std::max(1.0L, std::floor(exact));
-    WindingResult below = detail::AnalyseWinding(whole, wire);
-    if (whole.turns == exact) return {static_cast<double>(exact), below};
-    whole.turns += 1;
-    WindingResult above = detail::AnalyseWinding(whole, wire);
-    const bool belowIsNearer = inductance - below.inductance <= above.inductance - inductance;
-    return {static_cast<double>(exact), belowIsNearer ? below : above};
+WindingDesign detail::NearestWholeTurns(double inductance, const WindingInput& input,
+                                        const WireFigures& wire, double rosaA, long double exact)
+{
+    const double pitch = detail::PitchOf(input);
+    const double sheetDiameter = input.formerDiameter + input.wire.overallDiameter;
+    WindingInput below = input;
+    below.turns = std::max(1.0L, std::floor(exact));
+    if (below.turns == exact)
+        return {static_cast<double>(exact), detail::AnalyseWinding(below, wire)};
+    // The coil of the whole turns either side whose inductance lies nearer
+    // is analysed whole, the other only as far as it could be refused, and
+    // a refusal is the one that the whole analysis of both, the lower first,
+    // would meet first.
+    WindingInput above = below;
+    above.turns += 1;
+    const auto coilOf = [&](const WindingInput& coil) {
+        detail::CheckTurns(coil);
+        return detail::CoilOf(
+            coil, pitch, detail::InductancesWithRosaA(coil.turns, pitch, sheetDiameter, rosaA));
+    };
+    WindingResult lower = coilOf(below);
+    WindingResult upper;
+    try {
+        upper = coilOf(above);
+    } catch (...) {
+        detail::AnalyseRest(below, wire, lower, detail::Figures::Checked);
+        throw;
+    }
+    const bool belowIsNearer = inductance - lower.inductance <= upper.inductance - inductance;
+    detail::AnalyseRest(belowIsNearer ? below : above, wire, belowIsNearer ? lower : upper,
+                        detail::Figures::All);
+    detail::AnalyseRest(belowIsNearer ? above : below, wire, belowIsNearer ? upper : lower,
+                        detail::Figures::Checked);
+    return {static_cast<double>(exact), std::move(belowIsNearer ? lower : upper)};
 }
 
 WindingResult DesignPitch(double inductance, const WindingInput& input)

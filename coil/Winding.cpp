@@ -213,15 +213,16 @@ void AtFrequency(const WindingInput& input, const detail::WireFigures& wire, Win
 }
 
 // Knight's free-coil resonance is finite for l/D from 1e-12 to 1e4 with a
-// former's permittivity up to 1e3, a current-sheet inductance far from the
-// subnormals and a wire length from 1e-300 m: there his Bessel argument
+// former's permittivity up to 1e3 and a current sheet of 1e-140 m and more,
+// its area and inductance far from the subnormals: there his Bessel argument
 // lies between 1.5e-4 and 1.6e12, every capacitance, impedance and velocity
-// factor of his between 1e-17 and 1e19, and Nagaoka's coefficient, taken back
-// from the inductance to within 1e-15, at least 4e-5 below 1.
+// factor of his between 1e-17 and 1e19, the wire at least πD long, and
+// Nagaoka's coefficient, taken back from the inductance to within 1e-15, at
+// least 4e-5 below 1.
 bool FreeResonanceIsFinite(const WindingResult& r, double formerPermittivity)
 {
     return r.lengthToDiameter >= 1e-12 && r.lengthToDiameter <= 1e4 && formerPermittivity <= 1e3 &&
-           r.currentSheetInductance >= 1e-290 && r.wireLength >= 1e-300;
+           r.currentSheetDiameter >= 1e-140 && r.currentSheetInductance >= 1e-290;
 }
 
 // Self-capacitance and self-resonance, for both mountings, and what the

@@ -46,6 +46,11 @@ long double TurnsFor(double inductance, const WindingInput& input, double pitch,
 WindingDesign NearestWholeTurns(double inductance, const WindingInput& input,
                                 const WireFigures& wire, double rosaA, long double exact);
 
+// True where the round-wire inductance of one turn (InductancesWithRosaA at
+// one turn) certainly lies above 0 and below the target, shown by bounds
+// without computing it; false where it cannot be shown so.
+bool OneTurnLiesBelow(double inductance, double pitch, double sheetDiameter, double rosaA);
+
 // Refuses turns below 1 or not finite (see AnalyseWinding).
 void CheckTurns(const WindingInput& input);
 

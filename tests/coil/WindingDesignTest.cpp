@@ -19,6 +19,7 @@
 
 #include "Copper.h"
 #include "Exceptions.h"
+#include "RosaCorrection.h"
 #include "Winding.h"
 #include "WindingInternals.h"
 
@@ -124,7 +125,7 @@ std::vector<Case> Cases()
 {
     std::vector<Case> cases;
     for (const double former : {1e-300, 1e-6, 3e-3, 20e-3, 1.0, 1e150, 1e300})
-        for (const double bare : {1e-300, 1e-9, 0.1e-3, 0.8e-3, 5e-3, 1e3})
+        for (const double bare : {1e-300, 1e-159, 1e-9, 0.1e-3, 0.8e-3, 5e-3, 1e3})
             for (const double pitchRatio : {0.0, 1.7, 1e3})
                 for (const double frequency : {0.0, 1e-320, 7e6, 1e300})
                     for (const double permittivity : {1.0, 1e300})
@@ -232,6 +233,47 @@ TEST(WindingDesign, TheCheckedAnalysisRefusesWhereTheWholeOneDoes)
         }
     EXPECT_GT(refused, 100);
     EXPECT_GT(compared, 10000);
+}
+
+// A design need not compute the one-turn coil's inductance where it can show
+// that it lies between 0 and the target: there it always does, and the worked
+// example's and other ordinary coils' one turn is shown so.
+TEST(WindingDesign, PassesOverOnlyAOneTurnCoilThatLiesBelowTheTarget)
+{
+    int shown = 0, notShown = 0;
+    for (const double former : {1e-300, 1e-9, 1e-3, 20e-3, 1.0, 1e100, 1e300})
+        for (const double bare : {1e-300, 1e-159, 1e-9, 0.1e-3, 0.8e-3, 5e-3, 1.0, 1e100})
+            for (const double pitchRatio : {1.0, 1.07, 3.0, 1e3, 1e9}) {
+                const double pitch = pitchRatio * bare;
+                const double sheetDiameter = former + bare;
+                const double rosaA = RosaA(pitch, bare);
+                double oneTurn;
+                try {
+                    oneTurn =
+                        detail::InductancesWithRosaA(1, pitch, sheetDiameter, rosaA).roundWire;
+                } catch (...) {
+                    oneTurn = std::numeric_limits<double>::quiet_NaN();
+                }
+                for (const double factor :
+                     {-1.0, 0.5, 1 - 1e-9, 1.0, 1 + 1e-15, 1 + 1e-9, 1.01, 1e3, 1e300}) {
+                    const double target = factor < 0 ? std::numeric_limits<double>::max()
+                                                     : factor * std::abs(oneTurn);
+                    if (!(target > 0)) continue;
+                    SCOPED_TRACE(::testing::Message()
+                                 << "former " << former << ", wire " << bare << ", pitch " << pitch
+                                 << ", one turn " << oneTurn << ", target " << target);
+                    if (detail::OneTurnLiesBelow(target, pitch, sheetDiameter, rosaA)) {
+                        EXPECT_GT(oneTurn, 0);
+                        EXPECT_LT(oneTurn, target);
+                        ++shown;
+                    } else {
+                        ++notShown;
+                    }
+                }
+            }
+    EXPECT_GT(shown, 300);
+    EXPECT_GT(notShown, 300);
+    EXPECT_TRUE(detail::OneTurnLiesBelow(10e-6, 0.86e-3, 20.86e-3, RosaA(0.86e-3, 0.8e-3)));
 }
 
 }  // namespace

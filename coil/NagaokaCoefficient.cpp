@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "FloatingPoint.h"
+#include "NagaokaExtended.h"
 
 #ifdef __FAST_MATH__
 #error "The double-double arithmetic needs every operation rounded as IEEE 754 says."
@@ -301,6 +302,12 @@ double Coefficient(double radius, double length, std::optional<ExactProducts> fo
     if (std::isinf(ratio)) return std::numeric_limits<double>::quiet_NaN();
     if (ratio == 0) fpfault::RaiseZeroDivide();
     if (ratio >= kLongestRatio) return 1;
+    // From l/2r = 1/4 on the extended format's estimate gives the same double
+    // but where it cannot tell which, at two thirds of the cost.
+    if (!forced)
+        if (const std::optional<double> rounded =
+                nagaoka_extended::RoundedCoefficient(ratio, diameter, magnitude))
+            return *rounded;
 #ifdef SPIRELO_FUSED_PRODUCTS
     // From kShortestRatio up to kLongestRatio every product the coefficient
     // forms lies between 2^-600 and 2^125 or is 0, where the two ways give the

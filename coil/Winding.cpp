@@ -183,7 +183,8 @@ void RequireFinite(std::initializer_list<double> values)
 
 // The figures at the working frequency: resistance with the skin and
 // proximity effects, and Q by each method.
-void AtFrequency(const WindingInput& input, const detail::WireFigures& wire, WindingResult& r)
+void AtFrequency(const WindingInput& input, const detail::WireFigures& wire, WindingResult& r,
+                 detail::Figures figures)
 {
     r.skinDepth = wire.skinDepth;
     r.skinEffectRatio = wire.skinEffectRatio;
@@ -195,6 +196,9 @@ void AtFrequency(const WindingInput& input, const detail::WireFigures& wire, Win
     const long double reactance = 2 * kPiL * input.frequency * r.inductance;
     r.qualityFactor = static_cast<double>(reactance / r.acResistance);
     r.qualityFactorSkinOnly = static_cast<double>(reactance / (r.dcResistance * r.skinEffectRatio));
+    RequireFinite(
+        {r.skinDepth, r.skinEffectRatio, r.acResistance, r.qualityFactor, r.qualityFactorSkinOnly});
+    if (figures == detail::Figures::Checked) return;
     if (arnold.belowTable) r.warnings.push_back(WindingWarning::ProximityBelowTable);
 
     const MedhurstResistance medhurst =
@@ -206,24 +210,39 @@ void AtFrequency(const WindingInput& input, const detail::WireFigures& wire, Win
         r.qualityFactorMedhurst =
             static_cast<double>(reactance / (r.dcResistance * r.skinEffectRatio * medhurst.factor));
     }
-    RequireFinite(
-        {r.skinDepth, r.skinEffectRatio, r.acResistance, r.qualityFactor, r.qualityFactorSkinOnly});
+}
+
+// Knight's free-coil resonance is finite for l/D from 1e-12 to 1e4 with a
+// former's permittivity up to 1e3 and a current sheet of 1e-140 m and more,
+// its area and inductance far from the subnormals: there his Bessel argument
+// lies between 1.5e-4 and 1.6e12, every capacitance, impedance and velocity
+// factor of his between 1e-17 and 1e19, the wire at least πD long, and
+// Nagaoka's coefficient, taken back from the inductance to within 1e-15, at
+// least 4e-5 below 1.
+bool FreeResonanceIsFinite(const WindingResult& r, double formerPermittivity)
+{
+    return r.lengthToDiameter >= 1e-12 && r.lengthToDiameter <= 1e4 && formerPermittivity <= 1e3 &&
+           r.currentSheetDiameter >= 1e-140 && r.currentSheetInductance >= 1e-290;
 }
 
 // Self-capacitance and self-resonance, for both mountings, and what the
 // working frequency makes of them.
-void SelfResonanceOf(const WindingInput& input, WindingResult& r)
+void SelfResonanceOf(const WindingInput& input, WindingResult& r, detail::Figures figures)
 {
     r.selfCapacitance =
         KnightSelfCapacitance(r.length, r.currentSheetDiameter, r.pitch, input.formerPermittivity);
-    const long double radius = r.currentSheetDiameter / 2.0L;
-    const double nagaoka = static_cast<double>(
-        r.currentSheetInductance * r.length / (kMu0L * kPiL * radius * radius * r.turns * r.turns));
-    const FreeCoilResonance free = KnightFreeCoilResonance(
-        r.length, r.currentSheetDiameter, r.wireLength, nagaoka, input.formerPermittivity);
-    r.velocityFactor = free.velocityFactor;
-    r.selfResonanceFree = free.frequency;
-    RequireFinite({r.selfCapacitance, r.velocityFactor, r.selfResonanceFree});
+    RequireFinite({r.selfCapacitance});
+    if (figures == detail::Figures::All || !FreeResonanceIsFinite(r, input.formerPermittivity)) {
+        const long double radius = r.currentSheetDiameter / 2.0L;
+        const double nagaoka =
+            static_cast<double>(r.currentSheetInductance * r.length /
+                                (kMu0L * kPiL * radius * radius * r.turns * r.turns));
+        const FreeCoilResonance free = KnightFreeCoilResonance(
+            r.length, r.currentSheetDiameter, r.wireLength, nagaoka, input.formerPermittivity);
+        r.velocityFactor = free.velocityFactor;
+        r.selfResonanceFree = free.frequency;
+        RequireFinite({r.velocityFactor, r.selfResonanceFree});
+    }
 
     r.selfCapacitanceMedhurst = r.selfResonanceGrounded = kNaN;
     if (const std::optional<double> h = MedhurstH(r.lengthToDiameter)) {
@@ -235,6 +254,7 @@ void SelfResonanceOf(const WindingInput& input, WindingResult& r)
     } else {
         r.warnings.push_back(WindingWarning::CapacitanceOutOfTable);
     }
+    if (figures == detail::Figures::Checked) return;
     r.selfResonance =
         input.mounting == Mounting::Free ? r.selfResonanceFree : r.selfResonanceGrounded;
 
@@ -261,11 +281,25 @@ WindingResult detail::AnalyseWinding(const WindingInput& input, const WireFigure
 {
     const double pitch = detail::PitchOf(input);
     detail::CheckCoil(input, pitch);
+    detail::CheckTurns(input);
+    WindingResult r = detail::CoilOf(
+        input, pitch,
+        detail::InductancesOf(input.turns, pitch, input.formerDiameter + input.wire.overallDiameter,
+                              input.wire.bareDiameter));
+    detail::AnalyseRest(input, wire, r, detail::Figures::All);
+    return r;
+}
+
+void detail::CheckTurns(const WindingInput& input)
+{
     if (!(input.turns >= 1))
         Refuse(i18n::translate("Winding", "巻数は 1 以上にしてください。"), WindingQuantity::Turns);
     if (!std::isfinite(input.turns))
         Refuse(i18n::translate("Winding", "入力値が有限の数ではありません。"));
+}
 
+WindingResult detail::CoilOf(const WindingInput& input, double pitch, const Inductances& l)
+{
     WindingResult r{};
     r.turns = input.turns;
     r.formerDiameter = input.formerDiameter;
@@ -278,8 +312,6 @@ WindingResult detail::AnalyseWinding(const WindingInput& input, const WireFigure
     if (input.wire.overallSource == OverallDiameterSource::Extrapolated)
         r.warnings.push_back(WindingWarning::OverallDiameterExtrapolated);
 
-    const detail::Inductances l =
-        detail::InductancesOf(r.turns, pitch, r.currentSheetDiameter, input.wire.bareDiameter);
     r.currentSheetInductance = l.currentSheet;
     r.rosaA = l.a;
     r.rosaB = l.b;
@@ -293,11 +325,16 @@ WindingResult detail::AnalyseWinding(const WindingInput& input, const WireFigure
                                "コイルの径が小さすぎます。"));
     if (r.turns < 3) r.warnings.push_back(WindingWarning::FewTurns);
     if (pitch >= 0.4 * r.currentSheetDiameter) r.warnings.push_back(WindingWarning::WidePitch);
+    return r;
+}
 
+void detail::AnalyseRest(const WindingInput& input, const WireFigures& wire, WindingResult& r,
+                         Figures figures)
+{
     const long double circumference = kPiL * r.currentSheetDiameter;
     r.wireLength =
         static_cast<double>(r.turns * std::sqrt(circumference * circumference +
-                                                static_cast<long double>(pitch) * pitch));
+                                                static_cast<long double>(r.pitch) * r.pitch));
     r.resistivity = wire.resistivity;
     const long double area = kPiL * input.wire.bareDiameter * input.wire.bareDiameter / 4;
     r.dcResistance = static_cast<double>(r.resistivity * r.wireLength / area);
@@ -305,8 +342,9 @@ WindingResult detail::AnalyseWinding(const WindingInput& input, const WireFigure
 
     r.skinDepth = r.skinEffectRatio = r.proximityPsi = r.acResistance = r.qualityFactor = kNaN;
     r.qualityFactorSkinOnly = r.medhurstProximityFactor = r.qualityFactorMedhurst = kNaN;
-    if (input.frequency > 0) AtFrequency(input, wire, r);
-    SelfResonanceOf(input, r);
+    if (input.frequency > 0) AtFrequency(input, wire, r, figures);
+    SelfResonanceOf(input, r, figures);
+    if (figures == Figures::Checked) return;
     r.impedance = r.impedancePhase = r.effectiveQualityFactor = kNaN;
     if (input.frequency > 0) {
         const LumpedImpedance z =
@@ -315,7 +353,6 @@ WindingResult detail::AnalyseWinding(const WindingInput& input, const WireFigure
         r.impedancePhase = z.phase;
         r.effectiveQualityFactor = z.qualityFactor;
     }
-    return r;
 }
 
 }  // namespace winding

@@ -3,9 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <utility>
 
 #include "FloatingPoint.h"
+#include "NagaokaCoefficient.h"
+#include "RosaCorrection.h"
 #include "Translation.h"
 #include "Winding.h"
 #include "WindingInternals.h"
@@ -17,7 +21,56 @@ namespace {
 constexpr long double kPiL = 3.141592653589793238462643383279502884L;
 constexpr long double kMu0L = 4e-7L * kPiL;
 
+// Nagaoka's coefficient at l/2r = 2^(j/2) for j from −60 to 60, which bound
+// it between them: it rises with l/2r.
+struct CoefficientTable {
+    static constexpr int kSize = 121;
+    double ratio[kSize];
+    double coefficient[kSize];
+};
+
+const CoefficientTable& Coefficients()
+{
+    static const CoefficientTable table = [] {
+        CoefficientTable t{};
+        for (int i = 0; i < CoefficientTable::kSize; ++i) {
+            const int j = i - 60;
+            t.ratio[i] = std::ldexp(j % 2 == 0 ? 1.0 : 1.4142135623730951, (j - (j & 1)) / 2);
+            t.coefficient[i] = FastNagaokaCoefficient(0.5, t.ratio[i]);
+        }
+        return t;
+    }();
+    return table;
+}
+
 }  // namespace
+
+bool detail::OneTurnLiesBelow(double inductance, double pitch, double sheetDiameter, double rosaA)
+{
+    const CoefficientTable& table = Coefficients();
+    const double ratio = pitch / sheetDiameter;  // the one turn's l/2r
+    const double* const end = table.ratio + CoefficientTable::kSize;
+    const double* const above = std::upper_bound(table.ratio, end, ratio);
+    if (above == table.ratio || above == end ||
+        !(sheetDiameter >= 1e-140 && sheetDiameter <= 1e150))
+        return false;
+    // The coefficients are within a unit in their last place; with the area
+    // π r² far from the subnormals the one turn's L_s = K μ0 π r² / p and its
+    // correction μ0 r (A + B) are within 1e-15 as computed, and
+    // L = L_s − μ0 r (A + B) rounds once more.
+    constexpr long double margin = 1e-12L;
+    const long double radius = sheetDiameter / 2.0L;
+    const long double sheetWithoutCoefficient = kMu0L * kPiL * radius * radius / pitch;
+    const std::ptrdiff_t upper = above - table.ratio;
+    const long double lowest =
+        table.coefficient[upper - 1] * (1 - margin) * sheetWithoutCoefficient;
+    const long double highest = table.coefficient[upper] * (1 + margin) * sheetWithoutCoefficient;
+    const long double correction = kMu0L * radius * (static_cast<long double>(rosaA) + RosaB(1));
+    const long double leastCorrection = correction * (correction < 0 ? 1 + margin : 1 - margin);
+    const long double mostCorrection = correction * (correction < 0 ? 1 - margin : 1 + margin);
+    return lowest >= 1e-290L && lowest * (1 - margin) > mostCorrection &&
+           (highest - leastCorrection) * (1 + margin) < inductance * (1 - margin);
+}
 
 WindingDesign DesignWinding(double inductance, const WindingInput& input)
 {
@@ -32,9 +85,15 @@ WindingDesign detail::DesignWinding(double inductance, const WindingInput& input
     if (!(inductance > 0))
         Refuse(i18n::translate("Winding", "目標のインダクタンスは 0 より大きくしてください。"),
                WindingQuantity::Inductance);
-
-    const double sheetDiameter = input.formerDiameter + input.wire.overallDiameter;
     const double rosaA = RosaA(pitch, input.wire.bareDiameter);  // the same at every trial
+    return detail::NearestWholeTurns(inductance, input, wire, rosaA,
+                                     detail::TurnsFor(inductance, input, pitch, rosaA));
+}
+
+long double detail::TurnsFor(double inductance, const WindingInput& input, double pitch,
+                             double rosaA)
+{
+    const double sheetDiameter = input.formerDiameter + input.wire.overallDiameter;
     const auto logInductance = [&](long double turns) {
         // Turns beyond the double format: the target is beyond any coil of this former and wire.
         if (!std::isfinite(static_cast<double>(turns))) fpfault::RaiseOverflow();
@@ -51,7 +110,11 @@ WindingDesign detail::DesignWinding(double inductance, const WindingInput& input
     // the bracket found so far: it doubles N while no upper end is known and
     // bisects the bracket when a step would leave it. The start decides only
     // how fast the solution comes, not where.
-    const long double atOneTurn = logInductance(1) - target;
+    // Only the sign of ln L − ln target at one turn matters, and where the
+    // turn's inductance is certainly below the target it need not be computed.
+    const long double atOneTurn = detail::OneTurnLiesBelow(inductance, pitch, sheetDiameter, rosaA)
+                                      ? -1
+                                      : logInductance(1) - target;
     if (atOneTurn > 0)
         Refuse(i18n::translate("Winding", "1 回巻きでも目標のインダクタンスを超えます。"),
                WindingQuantity::Inductance);
@@ -83,15 +146,43 @@ WindingDesign detail::DesignWinding(double inductance, const WindingInput& input
             x = next;
         }
     }
+    return exact;
+}
 
-    WindingInput whole = input;
-    whole.turns = std::max(1.0L, std::floor(exact));
-    WindingResult below = detail::AnalyseWinding(whole, wire);
-    if (whole.turns == exact) return {static_cast<double>(exact), below};
-    whole.turns += 1;
-    WindingResult above = detail::AnalyseWinding(whole, wire);
-    const bool belowIsNearer = inductance - below.inductance <= above.inductance - inductance;
-    return {static_cast<double>(exact), belowIsNearer ? below : above};
+WindingDesign detail::NearestWholeTurns(double inductance, const WindingInput& input,
+                                        const WireFigures& wire, double rosaA, long double exact)
+{
+    const double pitch = detail::PitchOf(input);
+    const double sheetDiameter = input.formerDiameter + input.wire.overallDiameter;
+    WindingInput below = input;
+    below.turns = std::max(1.0L, std::floor(exact));
+    if (below.turns == exact)
+        return {static_cast<double>(exact), detail::AnalyseWinding(below, wire)};
+    // The coil of the whole turns either side whose inductance lies nearer
+    // is analysed whole, the other only as far as it could be refused, and
+    // a refusal is the one that the whole analysis of both, the lower first,
+    // would meet first.
+    WindingInput above = below;
+    above.turns += 1;
+    const auto coilOf = [&](const WindingInput& coil) {
+        detail::CheckTurns(coil);
+        return detail::CoilOf(
+            coil, pitch, detail::InductancesWithRosaA(coil.turns, pitch, sheetDiameter, rosaA));
+    };
+    WindingResult lower = coilOf(below);
+    WindingResult upper;
+    try {
+        upper = coilOf(above);
+    } catch (...) {
+        detail::AnalyseRest(below, wire, lower, detail::Figures::Checked);
+        throw;
+    }
+    const bool belowIsNearer = inductance - lower.inductance <= upper.inductance - inductance;
+    detail::AnalyseRest(belowIsNearer ? below : above, wire, belowIsNearer ? lower : upper,
+                        detail::Figures::All);
+    detail::AnalyseRest(belowIsNearer ? above : below, wire, belowIsNearer ? upper : lower,
+                        detail::Figures::Checked);
+    return {static_cast<double>(exact), std::move(belowIsNearer ? lower : upper)};
 }
 
 WindingResult DesignPitch(double inductance, const WindingInput& input)

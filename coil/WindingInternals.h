@@ -37,4 +37,32 @@ WireFigures WireFiguresOf(const WindingInput& input);
 WindingResult AnalyseWinding(const WindingInput& input, const WireFigures& wire);
 WindingDesign DesignWinding(double inductance, const WindingInput& input, const WireFigures& wire);
 
+// The two parts of DesignWinding, for an input that CheckCoil has passed, a
+// positive target and rosaA = RosaA(pitch, bare diameter): the real turns
+// whose round-wire inductance is the target (refusing a target that one turn
+// exceeds), and the design of those turns, with the coil of the whole turns
+// either side whose inductance lies nearer.
+long double TurnsFor(double inductance, const WindingInput& input, double pitch, double rosaA);
+WindingDesign NearestWholeTurns(double inductance, const WindingInput& input,
+                                const WireFigures& wire, double rosaA, long double exact);
+
+// True where the round-wire inductance of one turn (InductancesWithRosaA at
+// one turn) certainly lies above 0 and below the target, shown by bounds
+// without computing it; false where it cannot be shown so.
+bool OneTurnLiesBelow(double inductance, double pitch, double sheetDiameter, double rosaA);
+
+// Refuses turns below 1 or not finite (see AnalyseWinding).
+void CheckTurns(const WindingInput& input);
+
+// An analysis in two parts, which a design takes apart: CoilOf gives the
+// coil's geometry and inductances with their refusals, for an input that
+// CheckCoil and CheckTurns have passed and its inductances l (InductancesOf
+// its turns, pitch and sheet diameter); AnalyseRest adds the rest. With
+// Figures::Checked it computes only what could refuse the coil, and of that
+// nothing it can show finite beforehand: the other figures are left unset.
+enum class Figures { All, Checked };
+WindingResult CoilOf(const WindingInput& input, double pitch, const Inductances& l);
+void AnalyseRest(const WindingInput& input, const WireFigures& wire, WindingResult& r,
+                 Figures figures);
+
 }  // namespace winding::detail

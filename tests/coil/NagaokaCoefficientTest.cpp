@@ -15,9 +15,11 @@
 // tools/reference_values.py (mpmath, Carlson's R_F and R_D).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <vector>
 
 #include "../support/NumericChecks.h"
 #include "KaSolenoidInductance.h"
@@ -139,6 +141,48 @@ TEST(FastNagaoka, PassesANaNThroughAndGivesOneWhereTheCoefficientRoundsToIt)
     EXPECT_EQ(FastNagaokaCoefficient(0.5, 1e300), 1.0);
     // Computed just short of the cut, it is 1 already.
     EXPECT_EQ(FastNagaokaCoefficient(0.5, std::nextafter(0x1p60, 0.0)), 1.0);
+}
+
+// The exact products by the processor's fused multiply-add, which the
+// coefficient takes from l/2r = 2^-60 up to where it is 1, give the split
+// products' doubles there; below, where the means come near the subnormals,
+// they need not (at l/2r = 1.0548e-310 they do not), and the coefficient
+// keeps to the split ones.
+TEST(FastNagaoka, FusedProductsGiveTheSplitProductsCoefficient)
+{
+    if (!ProcessorHasFusedMultiplyAdd()) GTEST_SKIP() << "no fused multiply-add";
+    std::vector<double> ratios;
+    constexpr int points = 12000;
+    for (int i = 0; i <= points; ++i) {
+        const double ratio = std::pow(2.0, -60 + 120.0 * i / points);
+        ratios.push_back(std::clamp(ratio, 0x1p-60, std::nextafter(0x1p60, 0.0)));
+    }
+    for (const double edge : {0x1p-60, 0.125, 1.0, 0x1p60}) {
+        ratios.push_back(std::nextafter(edge, 0.0));
+        ratios.push_back(edge);
+        ratios.push_back(std::nextafter(edge, 2 * edge));
+    }
+    for (const double radius : {0.5, 10.43e-3, 1e-300, 1e300}) {
+        for (const double ratio : ratios) {
+            const double length = ratio * 2 * radius;
+            if (!std::isfinite(length) || !(length / (2 * radius) >= 0x1p-60)) continue;
+            SCOPED_TRACE(::testing::Message() << "r " << radius << ", l " << length);
+            const double split = FastNagaokaCoefficientWith(ExactProducts::Split, radius, length);
+            EXPECT_EQ(FastNagaokaCoefficientWith(ExactProducts::Fused, radius, length), split);
+            EXPECT_EQ(FastNagaokaCoefficient(radius, length), split);
+        }
+    }
+}
+
+TEST(FastNagaoka, GivesTheSplitProductsCoefficientDownToTheSubnormals)
+{
+    for (const double ratio :
+         {4.9e-324, 1.7944464256954074e-320, 9.9999999848168381e-316, 1.0547999999999939e-310,
+          1e-300, 1e-200, 1e-30, std::nextafter(0x1p-60, 0.0), 0x1p-60}) {
+        SCOPED_TRACE(::testing::Message() << "l/2r " << ratio);
+        EXPECT_EQ(FastNagaokaCoefficient(0.5, ratio),
+                  FastNagaokaCoefficientWith(ExactProducts::Split, 0.5, ratio));
+    }
 }
 
 // The winding model takes its current sheet from the fast coefficient: the

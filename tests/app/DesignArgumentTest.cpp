@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "../support/MessageBoxProbe.h"
+#include "../support/ProgramRun.h"
 #include "../support/QtPrinters.h"
 #include "DesignArgument.h"
 #include "MainFrm.h"
@@ -77,21 +78,11 @@ protected:
     {
         family = std::make_unique<TMainForm>();
         OpenDesignFileArgument(*family, arguments);
-        bool timedOut = false;
         QTimer::singleShot(100, family.get(), [&] {
             whileRunning();
             family->ExitItemExecute();
         });
-        // Only a fault of the program lets this run out.
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [&] {
-            timedOut = true;
-            QCoreApplication::quit();
-        });
-        watchdog.start(10000);
-        RunUntilMainWindowCloses(*family);
-        EXPECT_FALSE(timedOut);
+        EXPECT_TRUE(RunUntilClosedWithinTenSeconds(*family));
     }
 
     QTemporaryDir folder;

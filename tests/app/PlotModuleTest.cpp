@@ -15,20 +15,13 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "../support/ProgramRun.h"
 #include "MainFrm.h"
 #include "WindingFrm.h"
 #include "WindingPlotPage.h"
 
 namespace app_test {
 namespace {
-
-bool Mapped(const std::string& library)
-{
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);)
-        if (line.find(library) != std::string::npos) return true;
-    return false;
-}
 
 TEST(PlotModule, IsLoadedWithQtChartsWhenThePlotPageIsFirstShown)
 {

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "../support/ProgramRun.h"
 #include "../support/MessageBoxProbe.h"
 #include "MainFrm.h"
 #include "Program.h"
@@ -27,14 +28,6 @@
 
 namespace app_test {
 namespace {
-
-bool Mapped(const std::string& library)
-{
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);)
-        if (line.find(library) != std::string::npos) return true;
-    return false;
-}
 
 // The README's worked example: 10 µH on a 20 mm former, 0.8 mm wire, 7 MHz.
 void EnterWorkedExample(TWindingForm* winding)

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "../support/MessageBoxProbe.h"
+#include "../support/ProgramRun.h"
 #include "../support/QtPrinters.h"
 #include "Exceptions.h"
 #include "LCTankCircuitFrm.h"
@@ -32,7 +33,6 @@ TEST(Program, ClosingTheMainWindowEndsTheRunWhileTheOthersAreOpen)
 {
     auto family = std::make_unique<TMainForm>();
     bool othersOpenAtTheEnd = false;
-    bool timedOut = false;
     QTimer::singleShot(0, family.get(), [&] {
         family->GetTurnFromInductanceItemExecute();
         family->GetTurnFromInductance_SquareItemExecute();
@@ -42,18 +42,7 @@ TEST(Program, ClosingTheMainWindowEndsTheRunWhileTheOthersAreOpen)
                              family->LCTankCircuitForm()->isVisible();
         family->ExitItemExecute();
     });
-    // Only a fault of the program lets this run out.
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        timedOut = true;
-        QCoreApplication::quit();
-    });
-    watchdog.start(10000);
-
-    RunUntilMainWindowCloses(*family);
-
-    EXPECT_FALSE(timedOut);
+    EXPECT_TRUE(RunUntilClosedWithinTenSeconds(*family));
     EXPECT_TRUE(othersOpenAtTheEnd);
     EXPECT_FALSE(family->isVisible());
 

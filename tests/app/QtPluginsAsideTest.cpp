@@ -19,20 +19,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../support/ProgramRun.h"
 #include "MainFrm.h"
 #include "Program.h"
 #include "QtPluginsAside.h"
 
 namespace app_test {
 namespace {
-
-bool Mapped(const std::string& part)
-{
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);)
-        if (line.find(part) != std::string::npos) return true;
-    return false;
-}
 
 // The formats that the image plugins in the library paths say they read.
 QStringList FormatsOfImagePlugins()

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "../support/ProgramRun.h"
 #include "../support/QtPrinters.h"
 #include "../support/TemporarySettings.h"
 #include "LCTankCircuitFrm.h"
@@ -33,12 +34,7 @@ void RunProgram(Use&& use)
         use(family);
         family.ExitItemExecute();
     });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::quit(); });
-    watchdog.start(10000);
-    RunUntilMainWindowCloses(family);
-    EXPECT_TRUE(watchdog.isActive());
+    EXPECT_TRUE(RunUntilClosedWithinTenSeconds(family));
 }
 
 QString SettingsFile() { return testsettings::Folder() + QStringLiteral("/Spirelo/Spirelo.conf"); }

@@ -66,8 +66,11 @@ TEST(Bisection, EndPointShortcutTakesNoTrial)
         SCOPED_TRACE(c.name);
         for (const auto& [x1, x2] : {std::pair{2.0, 5.0}, std::pair{5.0, 2.0}}) {
             TracedRun run;
+            // A copy: a structured binding cannot be captured before C++20's
+            // rule is in every compiler (clang 14 refuses it).
+            const double first = x1;
             const double result =
-                run.Solve([&](double x) { return x == x1 ? c.f1 : c.f2; }, x1, x2);
+                run.Solve([&](double x) { return x == first ? c.f1 : c.f2; }, x1, x2);
             EXPECT_EQ(result, c.expectFirstEnd ? x1 : x2);
             EXPECT_EQ(run.trialCount, 0);
             EXPECT_EQ(run.calls, (std::vector<double>{x1, x2}));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <numbers>
 #include <utility>
 
 #include "FloatingPoint.h"
@@ -35,7 +36,7 @@ const CoefficientTable& Coefficients()
         CoefficientTable t{};
         for (int i = 0; i < CoefficientTable::kSize; ++i) {
             const int j = i - 60;
-            t.ratio[i] = std::ldexp(j % 2 == 0 ? 1.0 : 1.4142135623730951, (j - (j & 1)) / 2);
+            t.ratio[i] = std::ldexp(j % 2 == 0 ? 1.0 : std::numbers::sqrt2, (j - (j & 1)) / 2);
             t.coefficient[i] = FastNagaokaCoefficient(0.5, t.ratio[i]);
         }
         return t;

@@ -2,6 +2,7 @@
 // The entries of the winding window's lists and the text the sheet reads for
 // each, for every page of the window that has the list.
 
+#include <iterator>
 #include <string_view>
 
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ inline constexpr WindingChoice kFormerMaterials[] = {
     {QT_TRANSLATE_NOOP("TWindingForm", "ポリスチレン"), u"polystyrene"},
     {QT_TRANSLATE_NOOP("TWindingForm", "比誘電率を入力"), u""},
 };
-inline constexpr int kTypedPermittivity = 4;
+inline constexpr int kTypedPermittivity = int(std::size(kFormerMaterials)) - 1;
 
 inline constexpr WindingChoice kMountings[] = {
     {QT_TRANSLATE_NOOP("TWindingForm", "両端を回路に接続"), u"free"},

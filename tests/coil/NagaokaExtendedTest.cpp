@@ -3,7 +3,11 @@
 // 50-digit coefficient (Boost.Math's complete elliptic integrals, as
 // ExactNagaokaCoefficient takes them), be narrow enough to decide the
 // rounding of nearly every coefficient, and the double it rounds to must be
-// the double-double arithmetic's.
+// the double-double arithmetic's. The bound follows the rounding-error
+// analysis of N. J. Higham, "Accuracy and Stability of Numerical Algorithms"
+// (2002), carried through the mean of L. V. King (1924); the accuracy stated
+// and held here is the 50-digit coefficient's double wherever a double is
+// returned.
 #include <gtest/gtest.h>
 
 #include <cmath>
